@@ -1,0 +1,2 @@
+// Definitions of the game's game-wide tables.
+#include "game/tables.h"

@@ -1,0 +1,4 @@
+// Game-wide tables and values of the game.
+#pragma once
+
+namespace game {}  // namespace game

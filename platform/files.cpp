@@ -1,0 +1,222 @@
+// File streams over stdio, with every path checked against the data folder.
+#include "platform/files.h"
+
+#include <cstdio>
+#include <unistd.h>
+
+namespace platform {
+namespace fs = std::filesystem;
+
+class TStream {
+ public:
+  FILE* file = nullptr;
+  bool writing = false;
+  fs::path tempPath;    // atomic writes: where the bytes go first
+  fs::path finalPath;   // atomic writes: the target
+  ~TStream() {
+    if (file) std::fclose(file);
+    if (!tempPath.empty()) {
+      std::error_code ec;
+      fs::remove(tempPath, ec);  // never finished: the target stays as it was
+    }
+  }
+};
+
+namespace {
+
+fs::path programFolder;
+fs::path currentFolder;  // absolute, normalised; inside DataRoot() except at start
+
+fs::path ExecutableFolder() {
+  std::error_code ec;
+  fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  return ec ? fs::current_path() : exe.parent_path();
+}
+
+void EnsureFolders() {
+  if (programFolder.empty()) {
+    programFolder = ExecutableFolder().lexically_normal();
+    currentFolder = programFolder;
+  }
+}
+
+bool Inside(const fs::path& p, const fs::path& root) {
+  auto rel = p.lexically_relative(root);
+  if (rel.empty()) return false;
+  auto first = *rel.begin();
+  return first != "..";
+}
+
+fs::path Normalise(const std::string& name) {
+  EnsureFolders();
+  fs::path p(name);
+  if (p.is_absolute()) return p.lexically_normal();
+  return (currentFolder / p).lexically_normal();
+}
+
+}  // namespace
+
+void SetProgramFolder(const fs::path& folder) {
+  programFolder = fs::absolute(folder).lexically_normal();
+  currentFolder = programFolder;
+}
+
+fs::path ProgramFolder() {
+  EnsureFolders();
+  return programFolder;
+}
+
+fs::path DataRoot() { return (ProgramFolder() / "Files").lexically_normal(); }
+
+fs::path ResolvePath(const std::string& name) {
+  if (name.empty()) return {};
+  fs::path p = Normalise(name);
+  fs::path root = DataRoot();
+  fs::path trimmed = p.has_filename() ? p : p.parent_path();
+  if (trimmed == root || Inside(trimmed, root)) return trimmed;
+  return {};
+}
+
+Stream ReadFile(const std::string& name) {
+  fs::path p = ResolvePath(name);
+  if (p.empty()) return nullptr;
+  std::error_code ec;
+  if (!fs::is_regular_file(p, ec)) return nullptr;
+  FILE* f = std::fopen(p.c_str(), "rb");
+  if (!f) return nullptr;
+  auto s = std::make_shared<TStream>();
+  s->file = f;
+  return s;
+}
+
+Stream WriteFile(const std::string& name) {
+  fs::path p = ResolvePath(name);
+  if (p.empty()) return nullptr;
+  FILE* f = std::fopen(p.c_str(), "wb");
+  if (!f) return nullptr;
+  auto s = std::make_shared<TStream>();
+  s->file = f;
+  s->writing = true;
+  return s;
+}
+
+Stream WriteFileAtomic(const std::string& name) {
+  fs::path p = ResolvePath(name);
+  if (p.empty()) return nullptr;
+  fs::path temp = p;
+  temp += ".tmp" + std::to_string(getpid());
+  FILE* f = std::fopen(temp.c_str(), "wb");
+  if (!f) return nullptr;
+  auto s = std::make_shared<TStream>();
+  s->file = f;
+  s->writing = true;
+  s->tempPath = temp;
+  s->finalPath = p;
+  return s;
+}
+
+void CloseFile(const Stream& stream) {
+  if (!stream || !stream->file) return;
+  bool ok = true;
+  if (stream->writing) {
+    ok = std::fflush(stream->file) == 0;
+    if (!stream->tempPath.empty()) ok = ok && fsync(fileno(stream->file)) == 0;
+  }
+  ok = std::fclose(stream->file) == 0 && ok;
+  stream->file = nullptr;
+  if (!stream->tempPath.empty()) {
+    std::error_code ec;
+    if (ok) fs::rename(stream->tempPath, stream->finalPath, ec);
+    if (!ok || ec) fs::remove(stream->tempPath, ec);
+    stream->tempPath.clear();
+  }
+}
+
+std::string ReadLine(const Stream& stream) {
+  std::string line;
+  if (!stream || !stream->file) return line;
+  for (;;) {
+    int c = std::fgetc(stream->file);
+    if (c == EOF || c == '\n' || c == 0) break;
+    if (c != '\r') line.push_back(static_cast<char>(c));
+  }
+  return line;
+}
+
+void WriteString(const Stream& stream, const std::string& text) {
+  if (!stream || !stream->file || !stream->writing) return;
+  std::fwrite(text.data(), 1, text.size(), stream->file);
+}
+
+void WriteLine(const Stream& stream, const std::string& line) { WriteString(stream, line + "\r\n"); }
+
+int ReadByte(const Stream& stream) {
+  if (!stream || !stream->file) return -1;
+  int c = std::fgetc(stream->file);
+  return c == EOF ? -1 : c;
+}
+
+bool Eof(const Stream& stream) {
+  if (!stream || !stream->file) return true;
+  if (stream->writing) return true;
+  int c = std::fgetc(stream->file);
+  if (c == EOF) return true;
+  std::ungetc(c, stream->file);
+  return false;
+}
+
+int FileType(const std::string& name) {
+  fs::path p = ResolvePath(name);
+  if (p.empty()) return 0;
+  std::error_code ec;
+  auto st = fs::status(p, ec);
+  if (ec) return 0;
+  if (fs::is_regular_file(st)) return 1;
+  if (fs::is_directory(st)) return 2;
+  return 0;
+}
+
+bool DeleteFile(const std::string& name) {
+  fs::path p = ResolvePath(name);
+  std::error_code ec;
+  return !p.empty() && fs::is_regular_file(p, ec) && fs::remove(p, ec);
+}
+
+bool CreateDir(const std::string& name) {
+  fs::path p = ResolvePath(name);
+  std::error_code ec;
+  if (p.empty()) return false;
+  fs::create_directories(p, ec);
+  return fs::is_directory(p, ec);
+}
+
+bool ChangeDir(const std::string& name) {
+  fs::path p = Normalise(name);
+  if (p.has_filename() == false) p = p.parent_path();
+  fs::path root = DataRoot();
+  if (p != root && !Inside(p, root)) return false;
+  std::error_code ec;
+  if (!fs::is_directory(p, ec)) return false;
+  currentFolder = p;
+  return true;
+}
+
+std::string CurrentDir() {
+  EnsureFolders();
+  std::string s = currentFolder.string();
+  if (s.empty() || s.back() != '/') s += '/';
+  return s;
+}
+
+bool ReadWholeFile(const std::string& name, std::string& bytes) {
+  Stream s = ReadFile(name);
+  if (!s) return false;
+  bytes.clear();
+  char buf[65536];
+  size_t n;
+  while ((n = std::fread(buf, 1, sizeof buf, s->file)) > 0) bytes.append(buf, n);
+  CloseFile(s);
+  return true;
+}
+
+}  // namespace platform

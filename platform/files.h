@@ -1,0 +1,46 @@
+// Files and text streams, confined to the data folder "Files/" beside the
+// program. Relative paths resolve against the current folder; nothing outside
+// "Files/" can be opened, written or entered.
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace platform {
+
+class TStream;
+using Stream = std::shared_ptr<TStream>;  // nullptr: no stream
+
+// The folder that holds the program; "Files/" lies inside it. Resets the
+// current folder to it. Tests point it at a temporary folder.
+void SetProgramFolder(const std::filesystem::path& folder);
+std::filesystem::path ProgramFolder();     // defaults to the executable's folder
+std::filesystem::path DataRoot();          // ProgramFolder()/Files
+
+// The real path a name resolves to, or an empty path when it would lie
+// outside the data folder. Loaders of images, sounds and fonts use it.
+std::filesystem::path ResolvePath(const std::string& name);
+
+Stream ReadFile(const std::string& name);
+Stream WriteFile(const std::string& name);
+// Writes to a temporary file beside the target; CloseFile flushes it and
+// renames it over the target, so the old file or the new one is always whole.
+Stream WriteFileAtomic(const std::string& name);
+void CloseFile(const Stream& stream);
+
+std::string ReadLine(const Stream& stream);   // to LF or NUL; CR dropped
+void WriteLine(const Stream& stream, const std::string& line);  // adds CR LF
+void WriteString(const Stream& stream, const std::string& text);
+int ReadByte(const Stream& stream);           // -1 at the end
+bool Eof(const Stream& stream);               // true for no stream
+
+int FileType(const std::string& name);        // 0 none, 1 file, 2 folder
+bool DeleteFile(const std::string& name);
+bool CreateDir(const std::string& name);
+bool ChangeDir(const std::string& name);      // false, staying put, when refused or missing
+std::string CurrentDir();                     // absolute, with a trailing "/"
+
+// Whole-file helpers for the loaders.
+bool ReadWholeFile(const std::string& name, std::string& bytes);
+
+}  // namespace platform

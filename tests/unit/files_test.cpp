@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/files.h"
+
+using namespace platform;
+namespace fs = std::filesystem;
+
+namespace {
+class FilesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root = fs::temp_directory_path() / ("voltrick_files_" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    fs::create_directories(root / "Files" / "249");
+    SetProgramFolder(root);
+    ASSERT_TRUE(ChangeDir("Files/"));
+  }
+  void TearDown() override { fs::remove_all(root); }
+  fs::path root;
+};
+}  // namespace
+
+TEST_F(FilesTest, LinesRoundTripWithCrLfAndStopAtNul) {
+  auto w = WriteFile("a.txt");
+  ASSERT_TRUE(w);
+  WriteLine(w, "one");
+  WriteString(w, std::string("two\rthree\nfour\0five", 19));
+  CloseFile(w);
+  std::ifstream raw(root / "Files" / "a.txt", std::ios::binary);
+  std::string bytes((std::istreambuf_iterator<char>(raw)), {});
+  EXPECT_EQ(bytes.substr(0, 5), "one\r\n");
+  auto r = ReadFile("a.txt");
+  ASSERT_TRUE(r);
+  EXPECT_EQ(ReadLine(r), "one");
+  EXPECT_EQ(ReadLine(r), "twothree");
+  EXPECT_EQ(ReadLine(r), "four");
+  EXPECT_EQ(ReadLine(r), "five");
+  EXPECT_TRUE(Eof(r));
+  CloseFile(r);
+}
+
+TEST_F(FilesTest, FoldersAreConfinedToTheDataFolder) {
+  EXPECT_EQ(FileType("249"), 2);
+  EXPECT_EQ(FileType("nothing"), 0);
+  EXPECT_TRUE(ChangeDir("249"));
+  EXPECT_EQ(CurrentDir(), (root / "Files" / "249").string() + "/");
+  EXPECT_TRUE(ChangeDir("../"));
+  EXPECT_FALSE(ChangeDir("../"));  // never above Files/
+  EXPECT_EQ(CurrentDir(), (root / "Files").string() + "/");
+  EXPECT_FALSE(WriteFile("../escape.txt"));
+  EXPECT_FALSE(WriteFile("/tmp/escape.txt"));
+  EXPECT_FALSE(ReadFile("249/../../x"));
+  EXPECT_FALSE(ChangeDir("missing"));
+  EXPECT_FALSE(ReadFile("missing.txt"));
+  EXPECT_EQ(ReadLine(nullptr), "");
+  EXPECT_TRUE(Eof(nullptr));
+}
+
+TEST_F(FilesTest, AtomicWriteReplacesOnlyOnClose) {
+  auto w = WriteFile("s.dat");
+  WriteLine(w, "old");
+  CloseFile(w);
+  auto a = WriteFileAtomic("s.dat");
+  ASSERT_TRUE(a);
+  WriteLine(a, "new");
+  auto r = ReadFile("s.dat");
+  EXPECT_EQ(ReadLine(r), "old");  // not replaced until closed
+  CloseFile(r);
+  CloseFile(a);
+  r = ReadFile("s.dat");
+  EXPECT_EQ(ReadLine(r), "new");
+  CloseFile(r);
+  {
+    auto abandoned = WriteFileAtomic("s.dat");  // dropped without closing
+    WriteLine(abandoned, "half");
+  }
+  r = ReadFile("s.dat");
+  EXPECT_EQ(ReadLine(r), "new");
+  int files = 0;
+  for (auto& e : fs::directory_iterator(root / "Files")) files += e.is_regular_file();
+  EXPECT_EQ(files, 1);  // no temporary left behind
+}
+
+TEST_F(FilesTest, DeleteFile) {
+  CloseFile(WriteFile("x.dat"));
+  EXPECT_EQ(FileType("x.dat"), 1);
+  EXPECT_TRUE(DeleteFile("x.dat"));
+  EXPECT_EQ(FileType("x.dat"), 0);
+  EXPECT_FALSE(DeleteFile("x.dat"));
+}
