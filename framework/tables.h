@@ -10,4 +10,23 @@ extern int Options[100];     // settings; 1 fullscreen .. 14 audio driver (frame
 extern int Channel[260];     // channel handles: 0..19 music generator, 20..255 sound effects
 extern float gamespeed;      // game speed factor, 0.7 in normal play (written by the game)
 
+// End-of-frame service (frame_service.cpp writes all of these).
+extern int LastFrame;      // clock (ms) at the end of the previous pass; main sets it once before the first
+extern int Frametook;      // ms from LastFrame to this pass's measurement
+extern int frameavg;       // running frame-rate average, frames per second; starts 0
+extern int FramesPerSec;   // published copy of frameavg; the speed test reads it
+extern int SkipDraw;       // 0/1, flips every pass; slow-system mode presents only passes starting at 0
+extern int DebugMode;      // 1 while the debug overlay shows; F12 flips it; the speed test clears it
+extern int LastCollect;    // bytes freed by the last memory collection, shown by the overlay
+extern int mx, my;         // mouse in virtual units, sampled once per pass (Mousein, the sliders)
+extern int wx, wy;         // the sample of the pass before (MouseWasin)
+
+// Engine speed test (speed_test.cpp).
+extern int UseFPS;         // target rate in force, 60 or 30; screen loops pass it to fps
+
+// Options panel (options_panel.cpp).
+extern int optin;          // slide offset: -300 closed, 20 open, steps of 32
+extern int OptionScreen;   // 1 while the panel is wanted open; Tab in fps flips it, "Apply" clears it
+extern int mh1, mh2;       // clicks of mouse buttons 1 and 2 the panel took this pass
+
 }  // namespace fw
