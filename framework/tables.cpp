@@ -6,6 +6,16 @@ namespace fw {
 int Options[100] = {};
 int Channel[260] = {};
 float gamespeed = 0.7f;
+int slotime = 0;
+int hitime = 0;
+
+platform::List<Scores> Highscores;
+ScoreRef High;
+std::string MyName = "Player";
+ScoreRef HighTable[50];
+ScoreRef drawscore;
+int HoldMe = 0;
+int fscroll = 0;
 
 int LastFrame = 0;
 int Frametook = 0;

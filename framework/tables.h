@@ -2,13 +2,29 @@
 // the framework and the music generator read. Each is written by the one
 // subsystem named in its comment.
 #pragma once
+#include <memory>
 #include <string>
+
+#include "framework/scores.h"
+#include "platform/list.h"
 
 namespace fw {
 
 extern int Options[100];     // settings; 1 fullscreen .. 14 audio driver (framework, Setup.ini)
 extern int Channel[260];     // channel handles: 0..19 music generator, 20..255 sound effects
 extern float gamespeed;      // game speed factor, 0.7 in normal play (written by the game)
+extern int slotime;          // frames left of the Slowdown power-up, 0 when off (written by the game)
+extern int hitime;           // frames left of the Fastforward power-up, 0 when off (written by the game)
+
+// Score history (score_file.cpp, score_graph.cpp; the game appends a record after each game).
+using ScoreRef = std::shared_ptr<Scores>;
+extern platform::List<Scores> Highscores;  // every kept record, newest first
+extern ScoreRef High;            // walking variable of the history walks; the selected record after Graph
+extern std::string MyName;       // player name: "Player", then the file's newest, then as entered
+extern ScoreRef HighTable[50];   // top-25 table of the group shown: slots 1..25, highest first
+extern ScoreRef drawscore;       // record selected in the current Graph call, or none
+extern int HoldMe;               // held selection: 0 none, p < 1000 graph position, 1000 + s table slot
+extern int fscroll;              // graph scroll toward older results, 0..1000 in steps of 8
 
 // End-of-frame service (frame_service.cpp writes all of these).
 extern int LastFrame;      // clock (ms) at the end of the previous pass; main sets it once before the first

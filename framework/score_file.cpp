@@ -1,0 +1,207 @@
+// Reading and writing "scores.dat": two lines per record (eight fields, then
+// the thirty results), newest first, fields joined by "|", lines ended CR LF.
+#include "framework/score_file.h"
+
+#include <limits>
+#include <string_view>
+#include <vector>
+
+#include "framework/tables.h"
+#include "platform/files.h"
+#include "platform/log.h"
+#include "platform/text.h"
+
+namespace fw {
+using namespace platform;
+
+namespace {
+const char* kFile = "scores.dat";
+const std::string kNoField = "-+-";
+
+// Set when "scores.dat" existed but could not be read: writing over it would
+// lose a history that may only be locked or unreadable for the moment.
+bool keepUnreadFile = false;
+
+bool Blank(char c) { return static_cast<unsigned char>(c) <= 32; }
+
+// All fields of a line at once, cut exactly as SplitText(line, "|", k, 0)
+// cuts field k: the line trimmed at both ends, then split at every "|".
+// One pass per line instead of one per field keeps large files fast.
+std::vector<std::string_view> Fields(std::string_view line) {
+  while (!line.empty() && Blank(line.front())) line.remove_prefix(1);
+  while (!line.empty() && Blank(line.back())) line.remove_suffix(1);
+  std::vector<std::string_view> out;
+  size_t start = 0;
+  for (;;) {
+    size_t bar = line.find('|', start);
+    if (bar == std::string_view::npos) {
+      out.push_back(line.substr(start));
+      return out;
+    }
+    out.push_back(line.substr(start, bar - start));
+    start = bar + 1;
+  }
+}
+
+std::string Field(const std::vector<std::string_view>& fields, size_t k) {
+  return k >= 1 && k <= fields.size() ? std::string(fields[k - 1]) : kNoField;
+}
+
+// Lines of a whole file: each ends at LF or a NUL byte, and CR bytes are
+// dropped. A file without any LF (saved with CR alone) ends its lines at CR,
+// so its records are not run together into one line.
+class LineReader {
+ public:
+  explicit LineReader(const std::string& bytes)
+      : bytes_(bytes), crEnds_(bytes.find('\n') == std::string::npos) {}
+  bool End() const { return pos_ >= bytes_.size(); }
+  std::string Next() {
+    std::string line;
+    while (pos_ < bytes_.size()) {
+      char c = bytes_[pos_++];
+      if (c == '\n' || c == '\0' || (c == '\r' && crEnds_)) break;
+      if (c != '\r') line += c;
+    }
+    return line;
+  }
+
+ private:
+  const std::string& bytes_;
+  bool crEnds_;
+  size_t pos_ = 0;
+};
+
+std::string RecordLine(const Scores& s) {
+  std::string line = Str(s.Score) + "|" + CleanName(s.Name) + "|" + Str(s.Badges) + "|" + Str(s.Timestamp) +
+                     "|" + Str(s.Level) + "|" + Str(s.GameMode) + "|" + Str(s.GameFlags) + "|" + Str(s.Quit);
+  return line;
+}
+
+std::string BestLine(const Scores& s) {
+  std::string line;
+  for (int k = 1; k <= 30; ++k) {
+    if (k > 1) line += '|';
+    line += Str(s.Best[k]);
+  }
+  return line;
+}
+}  // namespace
+
+int64_t ScoreField64(const std::string& text) {
+  size_t i = 0;
+  while (i < text.size() && Blank(text[i])) ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  uint64_t base = 10;
+  if (i < text.size() && text[i] == '$') base = 16, ++i;
+  else if (i < text.size() && text[i] == '%') base = 2, ++i;
+  // Magnitudes stop growing one past the largest positive value, so
+  // -9223372036854775808 still reads exactly and anything larger clamps.
+  const uint64_t cap = uint64_t(std::numeric_limits<int64_t>::max()) + 1;
+  uint64_t v = 0;
+  for (; i < text.size(); ++i) {
+    char c = text[i];
+    uint64_t d;
+    if (c >= '0' && c <= '9') d = uint64_t(c - '0');
+    else if (base == 16 && c >= 'a' && c <= 'f') d = uint64_t(c - 'a' + 10);
+    else if (base == 16 && c >= 'A' && c <= 'F') d = uint64_t(c - 'A' + 10);
+    else break;
+    if (d >= base) break;
+    v = (v > (cap - d) / base) ? cap : v * base + d;
+  }
+  if (negative) return v >= cap ? std::numeric_limits<int64_t>::min() : -int64_t(v);
+  return v >= cap ? std::numeric_limits<int64_t>::max() : int64_t(v);
+}
+
+int32_t ScoreField32(const std::string& text) {
+  int64_t v = ScoreField64(text);
+  uint64_t mag = v < 0 ? uint64_t(0) - uint64_t(v) : uint64_t(v);
+  const uint64_t top = uint64_t(std::numeric_limits<int32_t>::max());
+  return int32_t(mag > top ? top : mag);
+}
+
+bool NameChar(int code) { return (code >= 32 && code <= 126 && code != '|') || (code >= 160 && code <= 255); }
+
+std::string CleanName(const std::string& name) {
+  std::string out;
+  out.reserve(name.size());
+  for (char c : name)
+    if (NameChar(static_cast<unsigned char>(c))) out += c;
+  return out;
+}
+
+int LoadScores() {
+  int type = FileType(kFile);
+  if (type == 0) return 0;
+  std::string bytes;
+  if (type != 1 || !ReadWholeFile(kFile, bytes)) {
+    keepUnreadFile = true;
+    LogLine("\tscores.dat could not be read: the score history starts empty and the file is kept as it is");
+    return 0;
+  }
+  keepUnreadFile = false;
+  ClearList(Highscores);
+  LineReader in(bytes);
+  bool first = true;
+  while (!in.End()) {
+    std::string line = in.Next();
+    if (line.find('|') == std::string::npos) continue;
+    auto rec = std::make_shared<Scores>();
+    auto f = Fields(line);
+    rec->Score = ScoreField64(Field(f, 1));
+    rec->Name = Trim(CleanName(Field(f, 2)));
+    rec->Badges = ScoreField32(Field(f, 3));
+    rec->Timestamp = ScoreField64(Field(f, 4));
+    rec->Level = ScoreField32(Field(f, 5));
+    rec->GameMode = ScoreField32(Field(f, 6));
+    rec->GameFlags = ScoreField32(Field(f, 7));
+    rec->Quit = ScoreField32(Field(f, 8));
+    if (first) MyName = rec->Name;
+    first = false;
+    std::string bestLine = in.Next();
+    auto best = Fields(bestLine);
+    for (size_t k = 1; k <= 30; ++k) rec->Best[k] = ScoreField32(Field(best, k));
+    ListAddLast(Highscores, rec);
+  }
+  // One stable sort gives the same order as sorting after every line: the
+  // file's records newest first, equal stamps in file order.
+  SortList(Highscores);
+  return 0;
+}
+
+int SaveScores() {
+  if (keepUnreadFile) {
+    LogLine("\tscores.dat was not saved: the file that could not be read is kept");
+    return 0;
+  }
+  SortList(Highscores);
+  std::string text;
+  for (const auto& rec : Highscores) {
+    text += RecordLine(*rec);
+    text += "\r\n";
+    text += BestLine(*rec);
+    text += "\r\n";
+  }
+  Stream out = WriteFileAtomic(kFile);
+  if (!out) {
+    LogLine("\tscores.dat could not be written");
+    return 0;
+  }
+  WriteString(out, text);
+  CloseFile(out);
+  return 0;
+}
+
+int GetFlag(int32_t flags, int n) {
+  if (n < 1 || n > 32) return 0;
+  return (uint32_t(flags) >> (n - 1)) & 1u;
+}
+
+int32_t SetFlag(int32_t flags, int n, int v) {
+  uint32_t set = uint32_t(flags) & 0x3FFFFFFFu;
+  if (n < 1 || n > 30) return int32_t(set);
+  uint32_t bit = 1u << (n - 1);
+  return int32_t((set & ~bit) + (v ? bit : 0u));
+}
+
+}  // namespace fw

@@ -1,0 +1,33 @@
+// The score history file "scores.dat": reading it into Highscores, writing
+// Highscores back, the badge bit set of a record, and the rule for which
+// characters a player name may hold.
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace fw {
+
+// Replaces Highscores with the records of "scores.dat" in the current folder
+// and takes MyName from its first record; no file changes nothing. A file that
+// exists but cannot be read is left alone for good: SaveScores then refuses
+// to write over it. Returns 0.
+int LoadScores();
+// Writes Highscores, newest first, to "scores.dat" in the current folder
+// through a temporary file renamed over the old one. Returns 0.
+int SaveScores();
+
+int GetFlag(int32_t flags, int n);         // 1 when badge bit n (1..32) is set
+int32_t SetFlag(int32_t flags, int n, int v);  // bit n (1..30) = v; bits 31, 32 cleared
+
+// A name keeps only characters 32..126 and 160..255, never "|", so a record
+// line always splits into the same eight fields.
+bool NameChar(int code);
+std::string CleanName(const std::string& name);
+
+// Reads a field of "scores.dat" like the platform's text-to-integer
+// conversion, but clamps instead of wrapping past the 64-bit range.
+int64_t ScoreField64(const std::string& text);
+// The absolute value of a field, clamped to 0..2147483647.
+int32_t ScoreField32(const std::string& text);
+
+}  // namespace fw

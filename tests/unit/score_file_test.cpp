@@ -1,0 +1,313 @@
+// The score history file: exact bytes, round trips, damaged files, the
+// unreadable-file guard, and the badge bit set.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+#include "framework/score_file.h"
+#include "framework/tables.h"
+#include "framework/text_utils.h"
+#include "platform/files.h"
+
+using namespace fw;
+namespace fs = std::filesystem;
+
+namespace {
+class ScoreFile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root = fs::temp_directory_path() / ("voltrick_scores_" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    fs::create_directories(root / "Files" / "249");
+    platform::SetProgramFolder(root);
+    ASSERT_TRUE(platform::ChangeDir("Files/249/"));
+    platform::ClearList(Highscores);
+    MyName = "Player";
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::permissions(File(), fs::perms::owner_all, ec);
+    platform::ClearList(Highscores);
+    MyName = "Player";
+    fs::remove_all(root);
+  }
+  fs::path File() const { return root / "Files" / "249" / "scores.dat"; }
+  void Put(const std::string& bytes) const {
+    std::ofstream out(File(), std::ios::binary);
+    out << bytes;
+  }
+  std::string Bytes() const {
+    std::ifstream in(File(), std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), {});
+  }
+  static ScoreRef Add(int64_t score, const std::string& name, int64_t stamp) {
+    auto r = std::make_shared<Scores>();
+    r->Score = score;
+    r->Name = name;
+    r->Timestamp = stamp;
+    platform::ListAddLast(Highscores, r);
+    return r;
+  }
+  static std::vector<ScoreRef> All() { return Highscores.ToVector(); }
+  fs::path root;
+};
+
+const char* kBest = "210|200|0|0|0|0|0|0|0|0|57|33|12|4|9|15|212|0|0|0|0|0|0|0|0|0|0|0|0|0";
+}  // namespace
+
+TEST_F(ScoreFile, SavesTheExampleRecordByteForByte) {
+  auto r = Add(410, "Player", 0);
+  r->Level = 1;
+  r->GameMode = 2;
+  r->GameFlags = 6;
+  int best[] = {210, 200, 0, 0, 0, 0, 0, 0, 0, 0, 57, 33, 12, 4, 9, 15, 212};
+  for (int k = 1; k <= 17; ++k) r->Best[k] = best[k - 1];
+  EXPECT_EQ(SaveScores(), 0);
+  EXPECT_EQ(Bytes(), std::string("410|Player|0|0|1|2|6|0\r\n") + kBest + "\r\n");
+}
+
+TEST_F(ScoreFile, RoundTripKeepsRecordsAndOrder) {
+  auto a = Add(-5, "  Ann  ", 300);
+  a->Badges = 5;
+  a->Level = -3;  // a negative 32-bit field comes back as its absolute value
+  a->Quit = 1;
+  a->Best[30] = 77;
+  Add(9000000000LL, "B\xe9rt", 300);  // equal stamps keep their order
+  Add(1, "Cy", -7);
+  ASSERT_EQ(SaveScores(), 0);
+  platform::ClearList(Highscores);
+  ASSERT_EQ(LoadScores(), 0);
+  auto v = All();
+  ASSERT_EQ(v.size(), 3u);
+  EXPECT_EQ(v[0]->Name, "Ann");
+  EXPECT_EQ(v[0]->Score, -5);
+  EXPECT_EQ(v[0]->Badges, 5);
+  EXPECT_EQ(v[0]->Level, 3);
+  EXPECT_EQ(v[0]->Quit, 1);
+  EXPECT_EQ(v[0]->Best[30], 77);
+  EXPECT_EQ(v[0]->Best[0], 0);
+  EXPECT_EQ(v[1]->Name, "B\xe9rt");
+  EXPECT_EQ(v[1]->Score, 9000000000LL);
+  EXPECT_EQ(v[2]->Timestamp, -7);
+  EXPECT_EQ(MyName, "Ann");
+}
+
+TEST_F(ScoreFile, ReadsDamagedAndShortFiles) {
+  struct Case {
+    const char* what;
+    std::string bytes;
+    std::vector<std::string> names;  // newest first
+    std::string myName;
+    int64_t firstScore;
+    int firstLevel;
+    int firstBest1;
+  };
+  const Case cases[] = {
+      {"two fields", "7|Player\r\n1|2|3\r\n", {"Player"}, "Player", 7, 0, 1},
+      {"blank-only name", "5|   |0|9\r\n\r\n", {""}, "", 5, 0, 0},
+      {"leading blank lines", "\r\n\r\n\r\n3|Zed|0|4\r\n0\r\n", {"Zed"}, "Zed", 3, 0, 0},
+      {"negative fields", "-3|N|0|1|-3|0|0|0\r\n-4|x\r\n", {"N"}, "N", -3, 3, 4},
+      {"record line last", "8|End|0|1", {"End"}, "End", 8, 0, 0},
+      {"empty file", "", {}, "Player", 0, 0, 0},
+      {"no record lines", "hello\r\nworld\r\n", {}, "Player", 0, 0, 0},
+      {"CR only", "1|A|0|5\r2\r3|B|0|9\r4\r", {"B", "A"}, "A", 3, 0, 4},
+      {"NUL ends a line", std::string("1|A|0|5\0" "2|\r\n", 12), {"A"}, "A", 1, 0, 2},
+      {"huge and junk numbers",
+       "99999999999999999999|H|$FFFFFFFFF|-99999999999999999999|x|%11|+2|3 \r\n-2147483648|4294967296\r\n",
+       {"H"}, "H", INT64_MAX, 0, 2147483647},
+      {"extra fields", "1|E|0|5|1|2|3|0|9|9\r\n" + std::string(kBest) + "|1|2\r\n", {"E"}, "E", 1, 1, 210},
+      {"control and high characters in a name", "1|\x01" "Al\x7f\x9fi\x05 |0|5\r\n\r\n", {"Ali"}, "Ali", 1, 0, 0},
+      {"equal stamps keep file order", "1|A|0|5\r\n\r\n2|B|0|5\r\n\r\n3|C|0|6\r\n\r\n", {"C", "A", "B"}, "A", 3,
+       0, 0},
+      {"missing best line", "1|A|0|5\r\n2|B|0|6\r\n3|C|0|7\r\n\r\n", {"C", "A"}, "A", 3, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    platform::ClearList(Highscores);
+    Add(1, "old", 1);
+    MyName = "Player";
+    Put(c.bytes);
+    ASSERT_EQ(LoadScores(), 0);
+    auto v = All();
+    ASSERT_EQ(v.size(), c.names.size());
+    for (size_t i = 0; i < v.size(); ++i) EXPECT_EQ(v[i]->Name, c.names[i]);
+    EXPECT_EQ(MyName, c.myName);
+    if (v.empty()) continue;
+    EXPECT_EQ(v[0]->Score, c.firstScore);
+    EXPECT_EQ(v[0]->Level, c.firstLevel);
+    EXPECT_EQ(v[0]->Best[1], c.firstBest1);
+    // Whatever was read, the next save writes a file that reads back the same.
+    ASSERT_EQ(SaveScores(), 0);
+    std::string saved = Bytes();
+    ASSERT_EQ(LoadScores(), 0);
+    ASSERT_EQ(SaveScores(), 0);
+    EXPECT_EQ(Bytes(), saved);
+    for (size_t at = 0; (at = saved.find('\n', at)) != std::string::npos; ++at) {
+      size_t prev = saved.rfind('\n', at - 1);
+      std::string line = saved.substr(prev == std::string::npos ? 0 : prev + 1, at - (prev + 1));
+      size_t bars = std::count(line.begin(), line.end(), '|');
+      EXPECT_TRUE(bars == 7 || bars == 29) << line;
+    }
+  }
+}
+
+TEST_F(ScoreFile, FieldsAreCutLikeSplitText) {
+  // The reader cuts a line in one pass; it must agree with SplitText.
+  for (std::string line : {"  a|b | c|", "|x||y  ", "one", " 1 | 2 |3"}) {
+    Put("0|L|0|0\r\n" + line + "\r\n");
+    platform::ClearList(Highscores);
+    LoadScores();
+    auto v = All();
+    ASSERT_EQ(v.size(), 1u);
+    for (int k = 1; k <= 5; ++k) EXPECT_EQ(v[0]->Best[k], ScoreField32(SplitText(line, "|", k, 0))) << line << k;
+  }
+}
+
+TEST_F(ScoreFile, NoFileChangesNothing) {
+  Add(4, "Kept", 4);
+  MyName = "Me";
+  ASSERT_EQ(LoadScores(), 0);
+  EXPECT_EQ(All().size(), 1u);
+  EXPECT_EQ(MyName, "Me");
+}
+
+TEST_F(ScoreFile, EmptyListSavesAnEmptyFile) {
+  ASSERT_EQ(SaveScores(), 0);
+  EXPECT_TRUE(fs::exists(File()));
+  EXPECT_EQ(Bytes(), "");
+  Add(1, "x", 1);
+  MyName = "Me";
+  ASSERT_EQ(LoadScores(), 0);
+  EXPECT_TRUE(All().empty());
+  EXPECT_EQ(MyName, "Me");
+}
+
+TEST_F(ScoreFile, NamesNeverBreakTheFile) {
+  Add(1, "a|b\r\nc\x01\x80\xff", 1);
+  ASSERT_EQ(SaveScores(), 0);
+  EXPECT_EQ(Bytes().substr(0, 12), "1|abc\xff|0|1|0");
+  EXPECT_EQ(CleanName(std::string("x\0y\x7f~ \xa0", 7)), "xy~ \xa0");
+  EXPECT_FALSE(NameChar('|'));
+  EXPECT_FALSE(NameChar(31));
+  EXPECT_FALSE(NameChar(127));
+  EXPECT_FALSE(NameChar(159));
+  EXPECT_FALSE(NameChar(256));
+  EXPECT_TRUE(NameChar(' '));
+  EXPECT_TRUE(NameChar(160));
+}
+
+TEST_F(ScoreFile, UnreadableFileIsNeverOverwritten) {
+  if (::geteuid() == 0) {
+    // root reads any file: stand a folder of that name in for the unreadable file.
+    fs::create_directory(File());
+  } else {
+    Put("1|Old|0|1\r\n\r\n");
+    fs::permissions(File(), fs::perms::none);
+  }
+  Add(5, "New", 5);
+  ASSERT_EQ(LoadScores(), 0);
+  EXPECT_EQ(All().size(), 1u);  // the list is left as it was
+  ASSERT_EQ(SaveScores(), 0);
+  if (fs::is_directory(File())) {
+    EXPECT_TRUE(fs::is_empty(File()));
+  } else {
+    fs::permissions(File(), fs::perms::owner_all);
+    EXPECT_EQ(Bytes(), "1|Old|0|1\r\n\r\n");
+  }
+  fs::remove_all(File());
+  Put("2|Fine|0|1\r\n\r\n");
+  ASSERT_EQ(LoadScores(), 0);  // a readable file lifts the guard
+  ASSERT_EQ(SaveScores(), 0);
+  EXPECT_EQ(Bytes().substr(0, 7), "2|Fine|");
+}
+
+TEST_F(ScoreFile, SaveLeavesNoTemporaryFile) {
+  Add(1, "a", 1);
+  ASSERT_EQ(SaveScores(), 0);
+  int files = 0;
+  for (auto& e : fs::directory_iterator(root / "Files" / "249")) files += e.is_regular_file();
+  EXPECT_EQ(files, 1);
+}
+
+TEST(ScoreFields, ClampInsteadOfWrapping) {
+  struct Row {
+    const char* text;
+    int64_t v64;
+    int32_t v32;
+  } rows[] = {
+      {"", 0, 0},
+      {"-+-", 0, 0},
+      {"  42x", 42, 42},
+      {"+7", 7, 7},
+      {"-3", -3, 3},
+      {"$ff", 255, 255},
+      {"%101", 5, 5},
+      {"9223372036854775807", INT64_MAX, INT32_MAX},
+      {"9223372036854775808", INT64_MAX, INT32_MAX},
+      {"-9223372036854775808", INT64_MIN, INT32_MAX},
+      {"-99999999999999999999999", INT64_MIN, INT32_MAX},
+      {"2147483648", 2147483648LL, INT32_MAX},
+      {"-2147483648", -2147483648LL, INT32_MAX},
+      {"-2147483647", -2147483647LL, 2147483647},
+  };
+  for (const Row& r : rows) {
+    EXPECT_EQ(ScoreField64(r.text), r.v64) << r.text;
+    EXPECT_EQ(ScoreField32(r.text), r.v32) << r.text;
+  }
+}
+
+TEST(BadgeFlags, GetAndSet) {
+  struct Get {
+    int32_t flags;
+    int n, want;
+  } gets[] = {{5, 1, 1}, {5, 2, 0}, {5, 3, 1}, {int32_t(0x80000000u), 32, 1}, {-1, 0, 0}, {-1, 33, 0}};
+  for (auto& g : gets) EXPECT_EQ(GetFlag(g.flags, g.n), g.want) << g.flags << " " << g.n;
+  struct Set {
+    uint32_t flags;
+    int n, v;
+    uint32_t want;
+  } sets[] = {{0, 1, 1, 1},
+              {5, 3, 0, 1},
+              {4, 3, 1, 4},
+              {0xFFFFFFFFu, 1, 1, 0x3FFFFFFFu},
+              {0xC0000001u, 2, 0, 1},
+              {0xFFFFu, 16, 0, 0x7FFFu},
+              {0xFFFFFFFFu, 31, 1, 0x3FFFFFFFu}};
+  for (auto& s : sets) EXPECT_EQ(uint32_t(SetFlag(int32_t(s.flags), s.n, s.v)), s.want) << s.flags << " " << s.n;
+}
+
+TEST_F(ScoreFile, KilledSaveLeavesTheOldOrTheNewFileWhole) {
+  Add(1, "Old", 1);
+  ASSERT_EQ(SaveScores(), 0);
+  const std::string oldBytes = Bytes();
+  platform::ClearList(Highscores);
+  for (int i = 0; i < 20000; ++i) Add(i, "New player " + std::to_string(i), i);
+  std::string newBytes;
+  {
+    // What a finished save writes, made in another folder.
+    ASSERT_TRUE(platform::ChangeDir("../"));
+    ASSERT_EQ(SaveScores(), 0);
+    std::ifstream in(root / "Files" / "scores.dat", std::ios::binary);
+    newBytes.assign((std::istreambuf_iterator<char>(in)), {});
+    ASSERT_TRUE(platform::ChangeDir("249/"));
+  }
+  for (int delayUs : {0, 300, 1000, 3000, 10000}) {
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      for (;;) SaveScores();
+    }
+    ::usleep(delayUs);
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    std::string now = Bytes();
+    EXPECT_TRUE(now == oldBytes || now == newBytes) << "after " << delayUs << " us: " << now.size() << " bytes";
+  }
+}
