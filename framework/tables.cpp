@@ -6,8 +6,6 @@ namespace fw {
 int Options[100] = {};
 int Channel[260] = {};
 float gamespeed = 0.7f;
-int slotime = 0;
-int hitime = 0;
 
 platform::List<Scores> Highscores;
 ScoreRef High;

@@ -13,8 +13,6 @@ namespace fw {
 extern int Options[100];     // settings; 1 fullscreen .. 14 audio driver (framework, Setup.ini)
 extern int Channel[260];     // channel handles: 0..19 music generator, 20..255 sound effects
 extern float gamespeed;      // game speed factor, 0.7 in normal play (written by the game)
-extern int slotime;          // frames left of the Slowdown power-up, 0 when off (written by the game)
-extern int hitime;           // frames left of the Fastforward power-up, 0 when off (written by the game)
 
 // Score history (score_file.cpp, score_graph.cpp; the game appends a record after each game).
 using ScoreRef = std::shared_ptr<Scores>;
