@@ -1,18 +1,100 @@
 // Game-wide tables of the engine framework, and the values of the game's that
 // the framework and the music generator read. Each is written by the one
-// subsystem named in its comment.
+// subsystem named in its comment; every table lives for the whole run.
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "framework/scores.h"
+#include "platform/files.h"
 #include "platform/list.h"
 
 namespace fw {
 
-extern int Options[100];     // settings; 1 fullscreen .. 14 audio driver (framework, Setup.ini)
+// ---- Settings (written by DefaultOptions, LoadIni, the display step, the options panel)
+extern int Options[100];     // settings: 1 fullscreen 0/1, 2 widescreen 0/1, 3 engine (0 OpenGL),
+                             // 4 mode list position (0 none), 5 width px, 6 height px, 7 slow-system 0/1,
+                             // 11 master %, 12 sound %, 13 music %, 14 audio driver (AuxDrivers index)
+extern int KeyV[101];        // input codes bound, player p action a at (p-1)*20+a; 0 unbound;
+                             // 0..99 kept in Setup.ini (DefaultOptions, LoadIni, options panel)
+extern std::vector<std::string> AuxDrivers;  // audio driver names in the audio layer's order
+                                             // (start-up, once, before LoadIni)
+extern platform::Stream DebugFile;           // the open log "Debug.txt" (OpenLog .. CloseLog)
+
+// ---- Sound (Channel: PlaySFX/GiveBadge 20..255, music generator 0..19, intro 256)
 extern int Channel[260];     // channel handles: 0..19 music generator, 20..255 sound effects
+extern float ChannelVol[260];  // volume factor last given per slot (PlaySFX, music generator); unread
+extern int LChan;            // effect ring slot used last, 20..255; 20 at start (PlaySFX, GiveBadge)
+extern int MusicChannel;     // channel of the title music, 0 none (PlayMusic; title loop clears it)
+extern int sfx[201];         // sound handles of effects 1..200 ("001.wav".."200.wav"; LoadCommon)
 extern float gamespeed;      // game speed factor, 0.7 in normal play (written by the game)
+
+// ---- Display (ChangeRes)
+extern int ResolutionW[2500];  // listed display widths, slots 1..MostResses
+extern int ResolutionH[2500];  // listed display heights, slots 1..MostResses
+extern int MostResses;         // number of listed display sizes
+extern int MyScrw, MyScrh;     // real display size in pixels; 800 x 600 before the first opening
+extern int JScrw, JScrh;       // virtual screen in pixels: 1280x960, 1600x900 or 1440x900
+extern int FirstRun;           // 0 until the first display's intro frame was shown (LoadCommon)
+
+// ---- Drawing (budgets: start-up and the speed test; counts: drawimg, GlowImg, CLS3d)
+extern int DrawMax[20];      // most images of a draw kind per frame: 1 sprites, 2 glows, 3 particles
+extern int DrawCount[20];    // images of each kind drawn since the last CLS3d
+
+// ---- Shared assets (LoadCommon); handles, 0 = none
+extern int Font[20];         // image fonts, slots 1..13 (see common_assets.cpp for faces and sizes)
+extern int Fontb[100];       // image fonts by (face-1)*10+step, face 1..3, step 0..8
+extern std::string MainFont; // face 1's file name without ".ttf"
+extern std::string SubFont;  // face 2's file name without ".ttf"
+extern int CommonIconsF;     // "icons.png", 64 cells of 16x16, filtered
+extern int CommonIcons;      // the same strip, not filtered
+extern int logo;             // "logo.png"
+extern int TavruneLogo;      // "Tavrune.png"
+extern int BadgeGet;         // the badge sound "badgeget.wav"
+extern int BadgeIcons;       // "badges.png" of the game's folder, 16 cells of 64x64
+
+// ---- Badges (GiveBadge; the game clears Mybadges when a game starts)
+extern int Mybadges;         // bit n-1: badge n earned in the running game
+extern std::string BadgeT[16];  // badge titles; empty in this game
+extern int GameBadges;       // number of badge kinds, 16 (set by the game's start-up)
+
+// ---- Joypads (InitJoypads; StickOn also by the options panel). Entry n is pad n, 1..4.
+extern std::string Stick[5];   // pad names
+extern int StickBut[5];        // button capability mask
+extern float StickX[5], StickY[5], StickZ[5], StickU[5], StickV[5], StickR[5];  // rest values -1..1
+extern int StickHat[5];        // 1 when the hat read centred at start-up (the pad has hat controls)
+extern int StickOn[5];         // 1 while the pad is switched on
+extern int StickCount;         // pads in use, 0..4
+
+// ---- On-screen comments and score pop-ups
+struct ment {                  // one on-screen comment
+  int tick = 0;                // passes drawn so far
+  std::string txt;             // the text
+  int c = 0;                   // style number given by the poster; not used for drawing
+};
+struct ore {                   // one score pop-up
+  int n = 0;                   // points shown
+  float x = 0, y = 0;          // centre, virtual-screen units
+  int t = 0;                   // passes left, 120 at creation
+  int r = 0, g = 0, b = 0;     // colour 0..255
+};
+extern platform::List<ment> comments;   // oldest first (AddComment appends; the comment step removes)
+extern std::shared_ptr<ment> com;       // comment last created or visited
+extern platform::List<ore> scoreget;    // oldest first (Gimme appends; DrawScores removes)
+extern std::shared_ptr<ore> sc;         // pop-up last created or visited
+
+// ---- Values of the game's that the framework reads
+extern int InGame;           // 0 outside a game, 1 playing, 2 while paused (title loop, PlayGame, fps)
+extern int GameStart;        // the play loop's start grace in passes (title loop, PlayGame)
+extern int GameWeek;         // the game's number, 249; names its folder "249/"
+extern std::string GameName1;  // title with version, "Voltrick 2.2"
+extern std::string GameName2;  // subtitle, "Wilder Chance Events"
+extern std::string GameName;   // window title "#249 : Voltrick 2.2 Wilder Chance Events" (start-up)
+extern int MouseInput;       // 0 for the whole run: no mouse play (start-up)
+extern int AvailablePlayers; // 4: players whose bindings the options panel shows (start-up)
+extern int slotime;          // passes left of the Slowdown power-up (play loop)
+extern int hitime;           // passes left of the Fastforward power-up (play loop)
 
 // Score history (score_file.cpp, score_graph.cpp; the game appends a record after each game).
 using ScoreRef = std::shared_ptr<Scores>;
