@@ -65,10 +65,16 @@ void GrabImage(int image, int x, int y, int frame = 0);  // back buffer, real pi
 int ImageWidth(int image);
 int ImageHeight(int image);
 int ImageFrames(int image);
+void FreeImage(int image);              // drops the handle; data other handles share stays
 
+int LoadPixmap(const std::string& path);                 // a PNG file; 0 when unreadable
 int GrabPixmap(int x, int y, int width, int height);     // RGBA, top row first
 int SavePixmapPNG(int pixmap, const std::string& path, int compression = 5);  // 1 or 0
 void FreePixmap(int pixmap);
+int CreatePixmap(int width, int height, bool alpha = true);  // cleared to 0; RGB-only pixmaps save without alpha
+int PixmapWidth(int pixmap);
+int PixmapHeight(int pixmap);
+unsigned char* PixmapPixels(int pixmap);  // RGBA, top row first; nullptr for no pixmap
 
 int LoadImageFont(const std::string& path, int size, int style = 0);
 void SetImageFont(int font);            // 0: the built-in font

@@ -1,0 +1,105 @@
+// FreeType rendering of image fonts, and the built-in font made at build time
+// from a free monospaced face (see platform/tools/make_builtin_font.cpp).
+#include "platform/graphics_fonts.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_SYNTHESIS_H
+
+#include <algorithm>
+
+#include "builtin_font_data.inc"
+
+namespace platform::gfx {
+namespace {
+
+FT_Library Library() {
+  static FT_Library lib = [] {
+    FT_Library l = nullptr;
+    if (FT_Init_FreeType(&l)) l = nullptr;
+    return l;
+  }();
+  return lib;
+}
+
+int Round26(FT_Pos v) { return int((v + 32) >> 6); }
+
+}  // namespace
+
+bool RenderFont(const std::filesystem::path& path, int size, int style, FontData& font,
+                std::vector<Pixels>& glyphs) {
+  FT_Library lib = Library();
+  if (!lib || size <= 0 || size > 1024) return false;
+  FT_Face face = nullptr;
+  if (FT_New_Face(lib, path.c_str(), 0, &face)) return false;
+  if (FT_Set_Pixel_Sizes(face, 0, FT_UInt(size))) {
+    FT_Done_Face(face);
+    return false;
+  }
+  FT_Select_Charmap(face, FT_ENCODING_UNICODE);
+  const int ascender = Round26(face->size->metrics.ascender);
+  const int descender = Round26(face->size->metrics.descender);
+  font = FontData{};
+  font.height = std::max(1, ascender - descender);
+  glyphs.assign(256, Pixels());
+  for (int c = 0; c < 256; ++c) {
+    if (FT_Load_Char(face, FT_ULong(c), FT_LOAD_DEFAULT)) continue;
+    FT_GlyphSlot slot = face->glyph;
+    if (style & 1) FT_GlyphSlot_Embolden(slot);
+    if (style & 2) FT_GlyphSlot_Oblique(slot);
+    Glyph& g = font.glyphs[c];
+    g.advance = Round26(slot->advance.x);
+    if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL)) continue;
+    const FT_Bitmap& bm = slot->bitmap;
+    if (bm.width == 0 || bm.rows == 0 || bm.pixel_mode != FT_PIXEL_MODE_GRAY) continue;
+    g.x = slot->bitmap_left;
+    g.y = ascender - slot->bitmap_top;
+    g.w = int(bm.width);
+    g.h = int(bm.rows);
+    Pixels px(g.w, g.h);
+    for (int y = 0; y < g.h; ++y)
+      for (int x = 0; x < g.w; ++x) {
+        uint8_t* p = px.At(x, y);
+        p[0] = p[1] = p[2] = 255;
+        p[3] = bm.buffer[y * bm.pitch + x];
+      }
+    glyphs[c] = std::move(px);
+  }
+  FT_Done_Face(face);
+  return true;
+}
+
+void BuiltinFont(FontData& font, std::vector<Pixels>& glyphs) {
+  font = FontData{};
+  font.height = 16;
+  glyphs.assign(256, Pixels());
+  for (int c = 0; c < 256; ++c) {
+    Glyph& g = font.glyphs[c];
+    g.advance = 8;
+    if (c < 32) continue;
+    g.w = 8;
+    g.h = 16;
+    Pixels px(8, 16);
+    for (int y = 0; y < 16; ++y)
+      for (int x = 0; x < 8; ++x) {
+        uint8_t* p = px.At(x, y);
+        p[0] = p[1] = p[2] = 255;
+        p[3] = (kBuiltinFont[c - 32][y] & (0x80 >> x)) ? 255 : 0;
+      }
+    glyphs[c] = std::move(px);
+  }
+}
+
+void FakeFont(int size, FontData& font) {
+  font = FontData{};
+  font.height = std::max(1, size);
+  for (Glyph& g : font.glyphs) g.advance = std::max(1, size / 2);
+}
+
+float MeasureText(const FontData& font, const std::string& text) {
+  int w = 0;
+  for (unsigned char c : text) w += font.glyphs[c].advance;
+  return float(w);
+}
+
+}  // namespace platform::gfx
