@@ -13,7 +13,9 @@
   X(Gauges)             \
   X(Logos)              \
   X(Sounds)             \
-  X(Theme)
+  X(Theme)              \
+  X(MusicSamples)       \
+  X(SongRules)
 
 #define ASSET_DECLARE_GROUP(Name) void Make##Name(const Out& out);
 ASSET_GROUPS(ASSET_DECLARE_GROUP)
