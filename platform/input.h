@@ -2,6 +2,9 @@
 // the window system's pending events first, so a loop that only polls still
 // sees keys change and quit requests arrive.
 //
+// Implementations: SDL events (platform/sdl/sdl_input.cpp) and scripted input
+// for tests (platform/testing/scripted_input.h).
+//
 // Key codes are Windows virtual-key numbers (8 Backspace, 9 Tab, 13 Enter,
 // 27 Escape, 37..40 arrows, 65..90 letters, 112..123 F1..F12, 164/165 Alt).
 #pragma once
@@ -21,8 +24,9 @@ int MouseDown(int button);  // 1 left, 2 right, 3 middle
 int MouseHit(int button);
 int GetChar();              // next typed character (0..255, also 8, 13, 27), 0 when none
 void FlushKeys();           // clears keys, hit counts and typed characters; not the mouse
-int AppTerminate();         // 1 once the window was closed or quit was requested
+int AppTerminate();         // 1 once for each close or quit request of the window system
 
+// Joypad ports count from 0; a port that is not there reads as at rest.
 int JoyCount();
 std::string JoyName(int port);
 int JoyButtonCaps(int port);       // bit n set: button n exists
@@ -33,6 +37,6 @@ float JoyZ(int port);
 float JoyR(int port);
 float JoyU(int port);
 float JoyV(int port);
-float JoyHat(int port);            // clockwise fraction of a turn from up; -1 centred
+float JoyHat(int port);            // clockwise fraction of a turn from up; -1 centred; 0 without a hat
 
 }  // namespace platform
