@@ -25,7 +25,7 @@ void TrackMouse(const SDL_Event& e) {
 
 }  // namespace
 
-void PumpEvents() {
+void PollEvents() {
   if (!SDL_WasInit(SDL_INIT_EVENTS)) return;
   SDL_Event e;
   while (SDL_PollEvent(&e)) {

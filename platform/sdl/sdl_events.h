@@ -1,6 +1,7 @@
-// The one place that takes SDL's pending events. Input queries pump here, and
-// so may the window code; every event goes to the input layer and to each
-// listener (the window code's resize and focus handling, for example).
+// The one place that takes SDL's pending events off the queue. Input queries
+// poll here (the window code's PumpEvents only refreshes SDL's own state);
+// every event goes to the input layer and then to each listener, for code
+// that wants window events too.
 #pragma once
 #include <functional>
 
@@ -9,7 +10,7 @@ union SDL_Event;
 namespace platform::sdl {
 
 // Takes every pending event when SDL's event subsystem is up; else does nothing.
-void PumpEvents();
+void PollEvents();
 // Called with every event, after the input layer has seen it. Returns an id for RemoveEventListener.
 int AddEventListener(std::function<void(const SDL_Event&)> listener);
 void RemoveEventListener(int id);

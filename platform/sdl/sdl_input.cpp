@@ -47,7 +47,7 @@ class SdlJoysticks : public JoystickSource {
 
 class SdlInput : public InputBackend {
  public:
-  void Pump(InputState&) override { sdl::PumpEvents(); }
+  void Pump(InputState&) override { sdl::PollEvents(); }
   int JoyCount() override { return reader_.Count(); }
   std::string JoyName(int port) override { return reader_.Name(port); }
   int JoyButtonCaps(int port) override { return reader_.ButtonCaps(port); }
