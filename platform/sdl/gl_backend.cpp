@@ -1,20 +1,40 @@
-// The OpenGL drawing backend on the SDL window (display part; drawing follows).
+// The OpenGL drawing backend on the SDL window: the display calls, and every
+// draw turned into textured quads for the batcher.
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
+#include <map>
 
+#include "platform/graphics.h"
 #include "platform/graphics_backend.h"
+#include "platform/log.h"
+#include "platform/sdl/gl_atlas.h"
+#include "platform/sdl/gl_quads.h"
 #include "platform/sdl/window.h"
 
 namespace platform::gfx {
 namespace {
 
+using sdl::GLTexture;
+using sdl::QuadInstance;
+
 class GLBackend : public Backend {
  public:
   bool OpenDisplay(int width, int height, int depth, int hz, int) override {
-    return sdl::ShowWindow(width, height, depth > 0, hz);
+    if (!sdl::ShowWindow(width, height, depth > 0, hz)) return false;
+    if (!ready_ && !StartGL()) return false;
+    // Presenting once makes the GL surface take the window's new size.
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    sdl::SwapWindow();
+    glClear(GL_COLOR_BUFFER_BIT);
+    return true;
   }
-  void CloseDisplay() override { sdl::HideWindow(); }
+  void CloseDisplay() override {
+    Submit();
+    sdl::HideWindow();
+  }
 
   std::vector<DisplayMode> Modes() override {
     std::vector<DisplayMode> out;
@@ -22,8 +42,8 @@ class GLBackend : public Backend {
     int n = SDL_GetNumDisplayModes(0);
     for (int i = 0; i < n; ++i) {
       SDL_DisplayMode m;
-      if (SDL_GetDisplayMode(0, i, &m) != 0) continue;
-      out.push_back({m.w, m.h, int(SDL_BYTESPERPIXEL(m.format)) * 8, m.refresh_rate});
+      if (SDL_GetDisplayMode(0, i, &m) == 0)
+        out.push_back({m.w, m.h, int(SDL_BYTESPERPIXEL(m.format)) * 8, m.refresh_rate});
     }
     return out;
   }
@@ -32,15 +52,48 @@ class GLBackend : public Backend {
     SDL_DisplayMode m;
     if (sdl::InitVideo() && SDL_GetDesktopDisplayMode(0, &m) == 0) width = m.w, height = m.h;
   }
-  void SetVirtualResolution(float width, float height) override { vw_ = width, vh_ = height; }
+  void SetVirtualResolution(float width, float height) override {
+    Submit();
+    vw_ = width, vh_ = height;
+  }
 
-  void Cls(int, int, int) override {}
-  void Draw(const DrawCall&) override {}
-  void Flip() override { sdl::SwapWindow(); }
-  int CreateTexture(const std::vector<Pixels>&, int) override { return ++nextTexture_; }
-  void UpdateFrame(int, int, const Pixels&) override {}
-  void FreeTexture(int) override {}
-  Pixels ReadPixels(int, int, int width, int height) override { return Pixels(width, height); }
+  void Cls(int r, int g, int b) override {
+    if (!ready_) return;
+    Submit();
+    glClearColor(r / 255.0f, g / 255.0f, b / 255.0f, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
+
+  void Draw(const DrawCall& c) override;
+
+  void Flip() override {
+    if (!ready_) return;
+    Submit();
+    sdl::SwapWindow();
+  }
+
+  int CreateTexture(const std::vector<Pixels>& frames, int flags) override {
+    int id = nextTexture_++;
+    GLTexture& t = textures_[id] = sdl::PackFrames(frames, flags, maxTexture_);
+    if (ready_) sdl::Upload(t);
+    return id;
+  }
+  void UpdateFrame(int texture, int frame, const Pixels& pixels) override {
+    auto it = textures_.find(texture);
+    if (it == textures_.end()) return;
+    Submit();  // quads already queued keep the old picture
+    sdl::ReplaceFrame(it->second, frame, pixels);
+  }
+  void FreeTexture(int texture) override {
+    auto it = textures_.find(texture);
+    if (it == textures_.end()) return;
+    Submit();
+    if (it->second.id) glDeleteTextures(1, &it->second.id);
+    if (current_ == &it->second) current_ = nullptr;
+    textures_.erase(it);
+  }
+
+  Pixels ReadPixels(int x, int y, int width, int height) override;
 
   void MousePosition(float& x, float& y) override {
     int mx = 0, my = 0, ww = 0, wh = 0;
@@ -62,15 +115,142 @@ class GLBackend : public Backend {
   }
 
  private:
+  bool StartGL() {
+    if (!quads_.Init()) return false;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTexture_);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);  // negative scale mirrors
+    white_ = sdl::PackFrames({}, 0, maxTexture_);
+    sdl::Upload(white_);
+    for (auto& [id, t] : textures_) sdl::Upload(t);
+    ready_ = true;
+    return true;
+  }
+
+  void Submit() {
+    if (!ready_ || quads_.Empty()) return;
+    int dw = 0, dh = 0;
+    sdl::DrawableSize(dw, dh);
+    quads_.Flush(dw, dh, vw_, vh_);
+  }
+
+  void Quad(const Transform& xf, float lx, float ly, float w, float h, const GLTexture& t,
+            const std::array<uint16_t, 4>& uv, const uint8_t rgba[4], int blend) {
+    QuadInstance q;
+    q.p0[0] = xf.X(lx, ly);
+    q.p0[1] = xf.Y(lx, ly);
+    q.u[0] = xf.ix * w;
+    q.u[1] = xf.jx * w;
+    q.v[0] = xf.iy * h;
+    q.v[1] = xf.jy * h;
+    std::copy(uv.begin(), uv.end(), q.uv);
+    std::copy_n(rgba, 4, q.rgba);
+    quads_.Add(q, t.id, blend);
+    current_ = &t;
+  }
+
+  const GLTexture* Texture(int id) {
+    auto it = textures_.find(id);
+    return it == textures_.end() || !it->second.id ? nullptr : &it->second;
+  }
+
+  bool ready_ = false;
   float vw_ = 1, vh_ = 1;
-  int nextTexture_ = 0;
+  GLint maxTexture_ = 8192;
+  std::map<int, GLTexture> textures_;
+  int nextTexture_ = 1;
+  GLTexture white_;
+  const GLTexture* current_ = nullptr;  // rects and lines use its white texel
+  sdl::QuadBatcher quads_;
 };
+
+void GLBackend::Draw(const DrawCall& c) {
+  if (!ready_) return;
+  float a = std::clamp(c.alpha, 0.0f, 1.0f);
+  const uint8_t rgba[4] = {uint8_t(c.r), uint8_t(c.g), uint8_t(c.b), uint8_t(std::lround(a * 255.0f))};
+  switch (c.kind) {
+    case DrawKind::Image: {
+      const GLTexture* t = Texture(c.data->texture);
+      if (t) Quad(c.xf, c.left, c.top, c.w, c.h, *t, t->frames[size_t(c.frame)], rgba, c.blend);
+      break;
+    }
+    case DrawKind::Rect: {
+      const GLTexture& t = current_ ? *current_ : white_;
+      std::array<uint16_t, 4> uv{t.white[0], t.white[1], t.white[0], t.white[1]};
+      Quad(c.xf, c.left, c.top, c.w, c.h, t, uv, rgba, c.blend);
+      break;
+    }
+    case DrawKind::Line: {
+      // A quad one real pixel thick along the transformed line.
+      int dw = 0, dh = 0;
+      sdl::DrawableSize(dw, dh);
+      float px = dw > 0 ? vw_ / float(dw) : 1, py = dh > 0 ? vh_ / float(dh) : 1;
+      float ax = c.xf.X(c.left, c.top), ay = c.xf.Y(c.left, c.top);
+      float lx = c.left + c.w - c.x, ly = c.top + c.h - c.y;
+      float bx = c.xf.X(lx, ly), by = c.xf.Y(lx, ly);
+      float ux = bx - ax, uy = by - ay;
+      float rx = ux / px, ry = uy / py;  // in real pixels
+      float len = std::sqrt(rx * rx + ry * ry);
+      if (len < 1e-6f) ux = px, uy = 0, rx = 1, ry = 0, len = 1;  // a point: one pixel
+      float nx = -ry / len * px, ny = rx / len * py;               // one real pixel across
+      const GLTexture& t = current_ ? *current_ : white_;
+      QuadInstance q{};
+      q.p0[0] = ax - nx * 0.5f;
+      q.p0[1] = ay - ny * 0.5f;
+      q.u[0] = ux;
+      q.u[1] = uy;
+      q.v[0] = nx;
+      q.v[1] = ny;
+      q.uv[0] = q.uv[2] = t.white[0];
+      q.uv[1] = q.uv[3] = t.white[1];
+      std::copy_n(rgba, 4, q.rgba);
+      quads_.Add(q, t.id, c.blend);
+      current_ = &t;
+      break;
+    }
+    case DrawKind::Text: {
+      const GLTexture* t = Texture(c.font->texture);
+      if (!t || !c.text) break;
+      int pen = 0;
+      for (unsigned char ch : *c.text) {
+        const Glyph& g = c.font->glyphs[ch];
+        if (g.w > 0)
+          Quad(c.xf, c.left + float(pen + g.x), c.top + float(g.y), float(g.w), float(g.h), *t, t->frames[ch],
+               rgba, c.blend);
+        pen += g.advance;
+      }
+      break;
+    }
+  }
+}
+
+Pixels GLBackend::ReadPixels(int x, int y, int width, int height) {
+  Pixels out(width, height, false);
+  if (!ready_ || width <= 0 || height <= 0) return out;
+  Submit();
+  int dw = 0, dh = 0;
+  sdl::DrawableSize(dw, dh);
+  // Only the part inside the drawable is read; the rest stays black.
+  int x0 = std::max(x, 0), y0 = std::max(y, 0);
+  int x1 = std::min(x + width, dw), y1 = std::min(y + height, dh);
+  if (x1 <= x0 || y1 <= y0) return out;
+  int rw = x1 - x0, rh = y1 - y0;
+  std::vector<uint8_t> rows(size_t(rw) * rh * 4);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadBuffer(GL_BACK);
+  glReadPixels(x0, dh - y1, rw, rh, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+  for (int j = 0; j < rh; ++j)  // GL's rows run bottom up
+    std::copy_n(&rows[size_t(rh - 1 - j) * rw * 4], size_t(rw) * 4, out.At(x0 - x, y0 - y + j));
+  return out;
+}
 
 }  // namespace
 
+// Never destroyed: image handles held in other statics free their textures
+// through it until the very end of the run.
 Backend& OpenGLBackend() {
-  static GLBackend backend;
-  return backend;
+  static GLBackend* backend = new GLBackend;
+  return *backend;
 }
 
 }  // namespace platform::gfx

@@ -2,7 +2,6 @@
 #include "platform/testing/recording_graphics.h"
 
 #include <algorithm>
-#include <memory>
 
 namespace platform::testing {
 
@@ -98,13 +97,15 @@ bool RecordingGraphics::FakeImageFile(const std::filesystem::path& path, gfx::Pi
 }
 
 namespace {
-std::unique_ptr<RecordingGraphics> recording;
+// Never destroyed at exit: handles in other statics may still call it.
+RecordingGraphics* recording = nullptr;
 }
 
 RecordingGraphics& UseRecordingGraphics() {
   gfx::InstallBackend(nullptr);  // drop handles while the old backend still lives
-  recording = std::make_unique<RecordingGraphics>();
-  gfx::InstallBackend(recording.get());
+  delete recording;
+  recording = new RecordingGraphics;
+  gfx::InstallBackend(recording);
   return *recording;
 }
 

@@ -1,0 +1,163 @@
+// Shaders and draw calls of the quad batcher.
+#include "platform/sdl/gl_quads.h"
+
+#include <cstddef>
+#include <string>
+
+#include "platform/graphics.h"
+#include "platform/log.h"
+
+namespace platform::sdl {
+namespace {
+
+const char* kVertex = R"(#version 330 core
+layout(location = 0) in vec2 a_p0;
+layout(location = 1) in vec2 a_u;
+layout(location = 2) in vec2 a_v;
+layout(location = 3) in vec4 a_uv;
+layout(location = 4) in vec4 a_col;
+uniform vec2 u_scale;
+out vec2 v_uv;
+out vec4 v_col;
+void main() {
+  vec2 c = vec2(float(gl_VertexID & 1), float(gl_VertexID >> 1));
+  vec2 p = a_p0 + c.x * a_u + c.y * a_v;
+  gl_Position = vec4(p * u_scale + vec2(-1.0, 1.0), 0.0, 1.0);
+  v_uv = mix(a_uv.xy, a_uv.zw, c);
+  v_col = a_col;
+}
+)";
+
+const char* kFragment = R"(#version 330 core
+in vec2 v_uv;
+in vec4 v_col;
+uniform sampler2D u_tex;
+out vec4 o_col;
+void main() { o_col = texture(u_tex, v_uv) * v_col; }
+)";
+
+// Mask blending: blending off, texels below half alpha left out.
+const char* kMaskFragment = R"(#version 330 core
+in vec2 v_uv;
+in vec4 v_col;
+uniform sampler2D u_tex;
+out vec4 o_col;
+void main() {
+  vec4 c = texture(u_tex, v_uv) * v_col;
+  if (c.a < 0.5) discard;
+  o_col = c;
+}
+)";
+
+GLuint Compile(GLenum kind, const char* source) {
+  GLuint s = glCreateShader(kind);
+  glShaderSource(s, 1, &source, nullptr);
+  glCompileShader(s);
+  GLint ok = 0;
+  glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+  if (!ok) {
+    char info[1024] = {};
+    glGetShaderInfoLog(s, sizeof info, nullptr, info);
+    LogLine(std::string("\tShader did not compile: ") + info);
+  }
+  return s;
+}
+
+GLuint Link(const char* fragment) {
+  GLuint p = glCreateProgram();
+  GLuint vs = Compile(GL_VERTEX_SHADER, kVertex), fs = Compile(GL_FRAGMENT_SHADER, fragment);
+  glAttachShader(p, vs);
+  glAttachShader(p, fs);
+  glLinkProgram(p);
+  glDeleteShader(vs);
+  glDeleteShader(fs);
+  GLint ok = 0;
+  glGetProgramiv(p, GL_LINK_STATUS, &ok);
+  if (!ok) {
+    LogLine("\tShader program did not link");
+    glDeleteProgram(p);
+    return 0;
+  }
+  glUseProgram(p);
+  glUniform1i(glGetUniformLocation(p, "u_tex"), 0);
+  return p;
+}
+
+void SetBlendMode(int blend) {
+  switch (blend) {
+    case ALPHABLEND:
+      glEnable(GL_BLEND);
+      glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+      break;
+    case LIGHTBLEND:
+      glEnable(GL_BLEND);
+      glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+      break;
+    case SHADEBLEND:
+      glEnable(GL_BLEND);
+      glBlendFunc(GL_DST_COLOR, GL_ZERO);
+      break;
+    default:  // solid and mask
+      glDisable(GL_BLEND);
+      break;
+  }
+}
+
+}  // namespace
+
+bool QuadBatcher::Init() {
+  program_ = Link(kFragment);
+  maskProgram_ = Link(kMaskFragment);
+  if (!program_ || !maskProgram_) return false;
+  scale_ = glGetUniformLocation(program_, "u_scale");
+  maskScale_ = glGetUniformLocation(maskProgram_, "u_scale");
+  glGenVertexArrays(1, &vao_);
+  glGenBuffers(1, &vbo_);
+  glBindVertexArray(vao_);
+  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+  for (GLuint a = 0; a < 5; ++a) {
+    glEnableVertexAttribArray(a);
+    glVertexAttribDivisor(a, 1);
+  }
+  quads_.reserve(1 << 15);
+  return true;
+}
+
+void QuadBatcher::Point(int first) {
+  const size_t stride = sizeof(QuadInstance);
+  auto at = [&](size_t offset) { return reinterpret_cast<const void*>(size_t(first) * stride + offset); };
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(QuadInstance, p0)));
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(QuadInstance, u)));
+  glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(QuadInstance, v)));
+  glVertexAttribPointer(3, 4, GL_UNSIGNED_SHORT, GL_TRUE, stride, at(offsetof(QuadInstance, uv)));
+  glVertexAttribPointer(4, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, at(offsetof(QuadInstance, rgba)));
+}
+
+void QuadBatcher::Flush(int viewportW, int viewportH, float vw, float vh) {
+  if (quads_.empty()) return;
+  glViewport(0, 0, viewportW, viewportH);
+  glBindVertexArray(vao_);
+  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+  size_t bytes = quads_.size() * sizeof(QuadInstance);
+  if (bytes > capacity_) capacity_ = bytes * 2;
+  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(capacity_), nullptr, GL_STREAM_DRAW);  // orphan the old one
+  glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), quads_.data());
+  glActiveTexture(GL_TEXTURE0);
+  GLuint usedProgram = 0;
+  for (const Batch& b : batches_) {
+    GLuint p = b.blend == MASKBLEND ? maskProgram_ : program_;
+    if (p != usedProgram) {
+      glUseProgram(p);
+      glUniform2f(p == program_ ? scale_ : maskScale_, 2.0f / vw, -2.0f / vh);
+      usedProgram = p;
+    }
+    SetBlendMode(b.blend);
+    glBindTexture(GL_TEXTURE_2D, b.texture);
+    Point(b.first);
+    glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, b.count);
+  }
+  quads_.clear();
+  batches_.clear();
+}
+
+}  // namespace platform::sdl
