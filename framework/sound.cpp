@@ -2,6 +2,7 @@
 #include "framework/sound.h"
 
 #include "framework/comments.h"
+#include "framework/score_file.h"
 #include "framework/tables.h"
 #include "framework/text_utils.h"
 #include "platform/audio.h"
@@ -60,6 +61,19 @@ int PlayMusic(int sound) {
   CueSound(sound, MusicChannel);
   SetChannelVolume(MusicChannel, float(VolumeSetting(13) * VolumeSetting(11)) / 100.0f / 100.0f);
   ResumeChannel(MusicChannel);
+  return 0;
+}
+
+int GiveBadge(int n) {
+  if (n < 1 || n > 16) return 0;
+  Mybadges = SetFlag(Mybadges, n, 1);
+  AddComment(BadgeT[n - 1] + " : Badge earned!", 1);
+  int ch = NextRingChannel(BadgeGet);
+  if (ch == 0) return 0;
+  SetChannelVolume(ch, EffectLevel());
+  SetChannelPan(ch, 0);
+  SetChannelRate(ch, 1);
+  ResumeChannel(ch);
   return 0;
 }
 

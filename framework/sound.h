@@ -9,6 +9,9 @@ namespace fw {
 // nothing while the sound volume is 0 or the effect is not loaded.
 int PlaySFX(int n, float rate = 1.0f, float vol = 1.0f, float pan = 0.0f);
 int PlayMusic(int sound);   // stops the previous music; nothing while the music volume is 0
+// Badge n (1..16): its bit in Mybadges, a comment, and the badge sound on
+// the effect ring even at sound volume 0. Nothing in this game calls it.
+int GiveBadge(int n);
 
 // A settings volume as applied: clamped to 0..100.
 int VolumeSetting(int slot);

@@ -1,0 +1,148 @@
+// Loading the shared assets and the fonts; the intro frame of the first
+// loading. Failed loads leave handle 0; the platform logs each one.
+#include "framework/common_assets.h"
+
+#include "framework/draw.h"
+#include "framework/log.h"
+#include "framework/score_file.h"
+#include "framework/settings.h"
+#include "framework/sound.h"
+#include "framework/tables.h"
+#include "platform/audio.h"
+#include "platform/files.h"
+#include "platform/graphics.h"
+#include "platform/text.h"
+
+namespace fw {
+using namespace platform;
+
+namespace {
+
+enum Scaling { kMain, kSmall, kFixed };
+struct FontSlot { int face, base; Scaling scaling; };
+// Font slots 1..13.
+constexpr FontSlot kFontSlots[] = {
+    {1, 24, kMain},  {1, 16, kSmall}, {1, 16, kSmall}, {1, 20, kMain},  {2, 96, kMain},
+    {2, 72, kMain},  {2, 32, kMain},  {1, 32, kMain},  {1, 14, kMain},  {3, 112, kFixed},
+    {3, 96, kFixed}, {3, 32, kFixed}, {3, 20, kFixed}};
+constexpr int kSteps[9] = {8, 12, 18, 24, 32, 40, 52, 64, 96};
+constexpr int kSmoothFont = 4;
+const char* const kThirdFace = "DejaVuSansMono-Bold";  // stands in for the fixed third face
+
+// Narrow displays get larger type, small text more so.
+float Factor(Scaling s, int displayWidth) {
+  if (s == kFixed || displayWidth >= 900) return 1.0f;
+  if (displayWidth >= 600) return s == kMain ? 1.2f : 1.4f;
+  return s == kMain ? 1.5f : 2.0f;
+}
+
+int Scaled(int base, Scaling s, int displayWidth) { return int(double(base) * double(Factor(s, displayWidth))); }
+
+std::string FaceFile(int face) {
+  if (face == 1) return MainFont + ".ttf";
+  if (face == 2) return SubFont + ".ttf";
+  return std::string(kThirdFace) + ".ttf";
+}
+
+void LoadFonts() {
+  for (int slot = 1; slot <= 13; ++slot)
+    Font[slot] = LoadImageFont(FaceFile(kFontSlots[slot - 1].face), FontSize(slot, MyScrw), kSmoothFont);
+  for (int face = 1; face <= 3; ++face)
+    for (int step = 0; step <= 8; ++step)
+      Fontb[(face - 1) * 10 + step] = LoadImageFont(FaceFile(face), FontbSize(step, MyScrw), kSmoothFont);
+}
+
+void LoadSoundEffects() {
+  Debug("");
+  Debug("Loading Sound effects");
+  for (int n = 1; n <= 200; ++n) {
+    std::string name = Right("000" + Str(n), 3) + ".wav";
+    if (FileType(name) == 0) continue;
+    Debug("\tSFX(" + Str(n) + ")");
+    sfx[n] = LoadSound(name, 0);
+  }
+  Debug("Sounds loaded");
+  Debug("");
+}
+
+}  // namespace
+
+int FontSize(int slot, int displayWidth) {
+  if (slot < 1 || slot > 13) return 0;
+  const FontSlot& f = kFontSlots[slot - 1];
+  return Scaled(f.base, f.scaling, displayWidth);
+}
+
+int FontbSize(int step, int displayWidth) {
+  if (step < 0 || step > 8) return 0;
+  return Scaled(kSteps[step], kMain, displayWidth);
+}
+
+int UseFont(int face, int step) {
+  if (face < 1 || face > 3) face = 1;
+  if (step < 0 || step > 8) step = 0;
+  SetImageFont(Fontb[(face - 1) * 10 + step]);
+  return 0;
+}
+
+// Blue stripes turned -45 degrees, the two logos on a diagonal through the
+// centre, and the badge sound; it stays on screen while the loading goes on.
+int DrawIntroFrame() {
+  CLS3d(1);
+  ResetDraw();
+  float b = 50.0f;
+  SetRot(-45);
+  for (int y0 = 0; y0 <= JScrh; y0 += 10) {
+    b += 0.5f;
+    SetCol(0, 0, b);
+    DrawRect(-100, float(3 * y0), float(JScrw + 1800), 30);
+  }
+  ResetDraw();
+  SetSize(1.5f);
+  DrawImage(logo, float(0.4 * JScrh), float(0.3 * JScrh), 0);
+  DrawImage(TavruneLogo, float(JScrw - 0.4 * JScrh), float(0.7 * JScrh), 0);
+  SetSize(1);
+  Channel[256] = CueSound(BadgeGet, 0);
+  if (Channel[256] != 0) {
+    SetChannelVolume(Channel[256], float(VolumeSetting(12) * VolumeSetting(11)) / 100.0f / 100.0f);
+    ResumeChannel(Channel[256]);
+  }
+  Flip(-1);
+  return 0;
+}
+
+int LoadCommon() {
+  bool first = FirstRun == 0;
+  AutoMidHandle(true);
+  Debug("");
+  Debug("Loading : Common Objects");
+  Debug("");
+  Debug("Switching to Default Folder");
+  Debug("");
+  ChangeDir("../");
+  ChangeDir("Common/");
+  Debug("\tDefault Fonts");
+  LoadFonts();
+  Debug("\tDefault Icons");
+  CommonIconsF = LoadAnimImage("icons.png", 16, 16, 0, 64, MASKEDIMAGE | FILTEREDIMAGE);
+  CommonIcons = LoadAnimImage("icons.png", 16, 16, 0, 64, MASKEDIMAGE);
+  Debug("\tLogos");
+  logo = LoadImage("logo.png", MASKEDIMAGE | FILTEREDIMAGE);
+  TavruneLogo = LoadImage("Tavrune.png", MASKEDIMAGE | FILTEREDIMAGE);
+  Debug("\tBadgeGet");
+  BadgeGet = LoadSound("badgeget.wav", 0);
+  if (first) {
+    DrawIntroFrame();
+    FirstRun = 1;
+  }
+  Debug("");
+  Debug("Switching to Game Folder");
+  ChangeDir("../");
+  ChangeDir(GameFolder());
+  BadgeIcons = LoadAnimImage("badges.png", 64, 64, 0, 16, MASKEDIMAGE | FILTEREDIMAGE);
+  LoadSoundEffects();
+  if (first) LoadScores();
+  return 0;
+}
+
+}  // namespace fw
