@@ -1,8 +1,8 @@
-// Loading the shared assets and the fonts; the intro frame of the first
-// loading. Failed loads leave handle 0; the platform logs each one.
+// Loading the shared assets; the intro frame of the first loading. Failed loads leave handle 0; the platform logs each one.
 #include "framework/common_assets.h"
 
 #include "framework/draw.h"
+#include "framework/fonts.h"
 #include "framework/log.h"
 #include "framework/score_file.h"
 #include "framework/settings.h"
@@ -18,40 +18,6 @@ using namespace platform;
 
 namespace {
 
-enum Scaling { kMain, kSmall, kFixed };
-struct FontSlot { int face, base; Scaling scaling; };
-// Font slots 1..13.
-constexpr FontSlot kFontSlots[] = {
-    {1, 24, kMain},  {1, 16, kSmall}, {1, 16, kSmall}, {1, 20, kMain},  {2, 96, kMain},
-    {2, 72, kMain},  {2, 32, kMain},  {1, 32, kMain},  {1, 14, kMain},  {3, 112, kFixed},
-    {3, 96, kFixed}, {3, 32, kFixed}, {3, 20, kFixed}};
-constexpr int kSteps[9] = {8, 12, 18, 24, 32, 40, 52, 64, 96};
-constexpr int kSmoothFont = 4;
-const char* const kThirdFace = "DejaVuSansMono-Bold";  // stands in for the fixed third face
-
-// Narrow displays get larger type, small text more so.
-float Factor(Scaling s, int displayWidth) {
-  if (s == kFixed || displayWidth >= 900) return 1.0f;
-  if (displayWidth >= 600) return s == kMain ? 1.2f : 1.4f;
-  return s == kMain ? 1.5f : 2.0f;
-}
-
-int Scaled(int base, Scaling s, int displayWidth) { return int(double(base) * double(Factor(s, displayWidth))); }
-
-std::string FaceFile(int face) {
-  if (face == 1) return MainFont + ".ttf";
-  if (face == 2) return SubFont + ".ttf";
-  return std::string(kThirdFace) + ".ttf";
-}
-
-void LoadFonts() {
-  for (int slot = 1; slot <= 13; ++slot)
-    Font[slot] = LoadImageFont(FaceFile(kFontSlots[slot - 1].face), FontSize(slot, MyScrw), kSmoothFont);
-  for (int face = 1; face <= 3; ++face)
-    for (int step = 0; step <= 8; ++step)
-      Fontb[(face - 1) * 10 + step] = LoadImageFont(FaceFile(face), FontbSize(step, MyScrw), kSmoothFont);
-}
-
 void LoadSoundEffects() {
   Debug("");
   Debug("Loading Sound effects");
@@ -66,24 +32,6 @@ void LoadSoundEffects() {
 }
 
 }  // namespace
-
-int FontSize(int slot, int displayWidth) {
-  if (slot < 1 || slot > 13) return 0;
-  const FontSlot& f = kFontSlots[slot - 1];
-  return Scaled(f.base, f.scaling, displayWidth);
-}
-
-int FontbSize(int step, int displayWidth) {
-  if (step < 0 || step > 8) return 0;
-  return Scaled(kSteps[step], kMain, displayWidth);
-}
-
-int UseFont(int face, int step) {
-  if (face < 1 || face > 3) face = 1;
-  if (step < 0 || step > 8) step = 0;
-  SetImageFont(Fontb[(face - 1) * 10 + step]);
-  return 0;
-}
 
 // Blue stripes turned -45 degrees, the two logos on a diagonal through the
 // centre, and the badge sound; it stays on screen while the loading goes on.

@@ -2,8 +2,6 @@
 // sentinel "crash.dat" while the display opens and the assets load.
 #include "framework/display.h"
 
-#include <cstdint>
-
 #include "framework/comments.h"
 #include "framework/common_assets.h"
 #include "framework/log.h"
@@ -19,7 +17,6 @@ int (*LoadGame)() = nullptr;
 
 namespace {
 
-constexpr int kMostListed = 2499;  // slots 1..2499 of ResolutionW/H
 const char* const kBanner = "-=-=-=-=-=-=-=-=-=-=-=-=-=-";
 bool opening = false;               // ChangeRes is running
 
@@ -44,36 +41,6 @@ void BuildModeList() {
 }
 
 }  // namespace
-
-bool ModeListed(int w, int h) {
-  int64_t w64 = w;
-  return (w64 * 10) / 16 == h || (w64 * 9) / 16 == h || (w64 * 3) / 4 == h;
-}
-
-int ListMode(int w, int h) {
-  if (!ModeListed(w, h)) return 0;
-  for (int i = 1; i <= MostResses; ++i)
-    if (ResolutionW[i] == w && ResolutionH[i] == h) return 0;
-  if (MostResses >= kMostListed) return 0;
-  ++MostResses;
-  ResolutionW[MostResses] = w;
-  ResolutionH[MostResses] = h;
-  if (w == Options[5] && h == Options[6]) {
-    Options[4] = MostResses;
-    MyScrw = w;
-    MyScrh = h;
-  }
-  return 0;
-}
-
-// The 16:10 test comes last and wins; 1366 x 768 counts as 16:9.
-VirtualScreen VirtualScreenFor(int realw, int realh) {
-  VirtualScreen v{1280, 960, 0, false, false};
-  int64_t w = realw;
-  if ((w * 9) / 16 == realh) v = {1600, 900, 1, true, false};
-  if ((w * 10) / 16 == realh) v = {1440, 900, 1, v.nine, true};
-  return v;
-}
 
 int ChangeRes() {
   if (opening) return 0;

@@ -1,5 +1,4 @@
-// Settings: defaults, the reader and writer of "Setup.ini", and the audio
-// driver choice that start-up makes once per run.
+// Settings: defaults, and the reader and writer of "Setup.ini".
 #include "framework/settings.h"
 
 #include <cstdint>
@@ -7,7 +6,6 @@
 #include "framework/log.h"
 #include "framework/tables.h"
 #include "framework/text_utils.h"
-#include "platform/audio.h"
 #include "platform/files.h"
 #include "platform/text.h"
 
@@ -22,10 +20,6 @@ bool driverNamed = false;  // lives from LoadIni to PickAudioDriver
 // cannot make the reader hold more than this at once.
 constexpr size_t kLongestLine = 65536;
 
-bool BeginsWith(const std::string& name, const std::string& prefix) {
-  return Upper(Left(name, Len(prefix))) == prefix;
-}
-
 struct DefaultBinding { int slot, code; };
 constexpr DefaultBinding kDefaultKeys[] = {{0, 38}, {8, 40}, {3, 37}, {5, 39},
                                            {10, 90}, {11, 88}, {12, 67}, {13, 86}};
@@ -37,12 +31,12 @@ int DigitValue(char c) {
   return 99;
 }
 
+}  // namespace
+
 std::string DriverName(int index) {
   if (index < 0 || index >= int(AuxDrivers.size())) return "";
   return AuxDrivers[size_t(index)];
 }
-
-}  // namespace
 
 std::string GameFolder() { return Right("000" + Str(GameWeek), 3) + "/"; }
 
@@ -145,31 +139,6 @@ int LoadIni() {
   }
   if (!line.empty()) ApplySetupLine(line);
   CloseFile(in);
-  return 0;
-}
-
-int DefaultAudioDriver(const std::vector<std::string>& names, int current) {
-  bool taken = false;
-  for (size_t i = 0; i < names.size(); ++i) {
-    const std::string& n = names[i];
-    if (BeginsWith(n, "OPENAL") && !taken) current = int(i), taken = true;
-    if (BeginsWith(n, "FREE")) current = int(i), taken = true;
-    if (BeginsWith(n, "DIRECT")) current = int(i), taken = true;
-  }
-  return current;
-}
-
-int PickAudioDriver() {
-  if (!driverNamed) Options[14] = DefaultAudioDriver(AuxDrivers, Options[14]);
-  Debug("Setting Audio Driver");
-  std::string name = DriverName(Options[14]);
-  if (!name.empty() && AudioDriverExists(name)) {
-    if (!BeginsWith(name, "OPENAL")) SetAudioDriver(name);
-    else if (EnableOpenALAudio()) SetAudioDriver(name);
-  }
-  Debug("Set Audio Driver");
-  Debug("");
-  Debug("\tRequested Resolution : " + Str(Options[5]) + "x" + Str(Options[6]));
   return 0;
 }
 
