@@ -1,9 +1,13 @@
 // Score awards and their pop-ups: the times-ten rule, 120 draws rising and
 // fading, then removal; drawing order and colour clamping.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "framework/awards.h"
 #include "framework/tables.h"
+#include "platform/files.h"
 #include "platform/graphics.h"
 #include "platform/testing/recording_graphics.h"
 
@@ -14,10 +18,15 @@ namespace {
 class Awards : public ::testing::Test {
  protected:
   void SetUp() override {
+    root = std::filesystem::temp_directory_path() / ("voltrick_awards_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(root / "Files");
+    platform::SetProgramFolder(root);  // font files resolve inside "Files/"
+    ASSERT_TRUE(platform::ChangeDir("Files/"));
     g = &platform::testing::UseRecordingGraphics();
     ASSERT_EQ(platform::Graphics(1280, 960), 1);
     platform::SetVirtualResolution(1280, 960);
-    Font[3] = platform::LoadImageFont("Main.ttf", 16);  // 8 px a character, 16 high
+    Font[3] = platform::LoadImageFont("Main.ttf", 16);  // a stand-in: 8 px a character, 16 high
+    ASSERT_NE(Font[3], 0);
     slotime = hitime = 0;
     platform::ClearList(scoreget);
   }
@@ -26,8 +35,10 @@ class Awards : public ::testing::Test {
     platform::ClearList(scoreget);
     sc.reset();
     platform::testing::UseRealGraphics();
+    std::filesystem::remove_all(root);
   }
   platform::testing::RecordingGraphics* g = nullptr;
+  std::filesystem::path root;
 };
 }  // namespace
 
