@@ -80,4 +80,5 @@ int HighestRow(const Canvas& c, int x0, int y0, int w, int h, float a = 0.02f);
 // Writes 8-bit RGBA PNG (no time stamp, fixed compression) and records it for the contact sheet.
 void WritePng(const Out& out, const std::string& rel, const Canvas& c);
 // Writes the contact sheet of every image `out` recorded, on a dark backdrop.
-void WriteContactSheet(const std::vector<WrittenImage>& images, const std::string& path);
+// `zoom` enlarges every image that many times (for looking at details).
+void WriteContactSheet(const std::vector<WrittenImage>& images, const std::string& path, int zoom = 1);

@@ -1,8 +1,10 @@
 // assetgen: writes every data file the game loads into the data folder given on the command line.
-//   assetgen DATA_DIR [--contact-sheet SHEET.png] [--only Group,Group...]
+//   assetgen DATA_DIR [--contact-sheet SHEET.png] [--zoom N] [--only Group,Group...]
 // Groups are independent, so they run on two threads; each one's output depends only on its code.
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <string>
@@ -24,7 +26,7 @@ const Group kGroups[] = {ASSET_GROUPS(ASSET_LIST_GROUP)};
 #undef ASSET_LIST_GROUP
 
 int Usage() {
-  std::fprintf(stderr, "usage: assetgen DATA_DIR [--contact-sheet SHEET.png] [--only Group,Group...]\n");
+  std::fprintf(stderr, "usage: assetgen DATA_DIR [--contact-sheet SHEET.png] [--zoom N] [--only Group,Group...]\n");
   return 2;
 }
 
@@ -33,8 +35,10 @@ int Usage() {
 int main(int argc, char** argv) {
   if (argc < 2) return Usage();
   std::string sheet, only;
+  int zoom = 1;
   for (int i = 2; i < argc; ++i) {
     if (!std::strcmp(argv[i], "--contact-sheet") && i + 1 < argc) sheet = argv[++i];
+    else if (!std::strcmp(argv[i], "--zoom") && i + 1 < argc) zoom = std::max(1, std::atoi(argv[++i]));
     else if (!std::strcmp(argv[i], "--only") && i + 1 < argc) only = "," + std::string(argv[++i]) + ",";
     else return Usage();
   }
@@ -65,7 +69,7 @@ int main(int argc, char** argv) {
 
   if (!sheet.empty()) {
     try {
-      WriteContactSheet(images, sheet);
+      WriteContactSheet(images, sheet, zoom);
     } catch (const std::exception& e) {
       std::fprintf(stderr, "assetgen: contact sheet: %s\n", e.what());
       return 1;

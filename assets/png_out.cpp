@@ -51,11 +51,37 @@ void WritePng(const Out& out, const std::string& rel, const Canvas& c) {
   }
 }
 
-void WriteContactSheet(const std::vector<WrittenImage>& given, const std::string& path) {
+namespace {
+
+// The sheet as the game shows it: the sharp art with its glow twin added on top at alpha 0.5,
+// over an opaque dark backdrop.
+WrittenImage AsDrawn(const WrittenImage& raw, const WrittenImage& glow) {
+  WrittenImage im{raw.name + " (as drawn)", raw.w, raw.h, raw.rgba};
+  for (size_t i = 0; i < im.rgba.size(); i += 4) {
+    for (int c = 0; c < 3; ++c) {
+      int base = (raw.rgba[i + c] * raw.rgba[i + 3] + 16 * (255 - raw.rgba[i + 3])) / 255;
+      int v = base + glow.rgba[i + c] * glow.rgba[i + 3] / 255 / 2;
+      im.rgba[i + c] = uint8_t(std::min(v, 255));
+    }
+    im.rgba[i + 3] = 255;
+  }
+  return im;
+}
+
+}  // namespace
+
+void WriteContactSheet(const std::vector<WrittenImage>& given, const std::string& path, int zoom) {
   std::vector<WrittenImage> images = given;
+  const std::pair<const char*, const char*> twins[] = {
+      {"249/PlatRaw.png", "249/PlatGlow.png"}, {"249/NMERaw.png", "249/NMEGlow.png"}, {"249/Pickup.png", "249/PickupGlow.png"}};
+  for (auto& [raw, glow] : twins) {
+    auto r = std::find_if(given.begin(), given.end(), [&](auto& im) { return im.name == raw; });
+    auto g = std::find_if(given.begin(), given.end(), [&](auto& im) { return im.name == glow; });
+    if (r != given.end() && g != given.end()) images.push_back(AsDrawn(*r, *g));
+  }
   std::sort(images.begin(), images.end(), [](auto& a, auto& b) { return a.name < b.name; });
   // Shelf layout: big images at half size, tiny ones (icons) doubled so they can be read.
-  const int pageW = 2000, gap = 12;
+  const int pageW = 2000 * zoom, gap = 12;
   struct Place { int x, y, w, h; };
   std::vector<Place> at;
   int x = gap, y = gap, shelf = 0;
@@ -63,6 +89,7 @@ void WriteContactSheet(const std::vector<WrittenImage>& given, const std::string
     int w = im.w, h = im.h;
     if (std::max(w, h) > 700) w /= 2, h /= 2;
     if (std::max(w, h) <= 160) w *= 2, h *= 2;
+    w *= zoom, h *= zoom;
     if (x + w + gap > pageW) x = gap, y += shelf + gap, shelf = 0;
     at.push_back({x, y, w, h});
     x += w + gap;
