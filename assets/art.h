@@ -17,3 +17,9 @@ Paint Shaded(float cx, float cy, float r, Rgba c);
 void Eye(Canvas& cv, float x, float y, float r, float lx, float ly, Rgba pupil);
 // Knee (or elbow) of a two-bone limb from a to b, bending toward side `bend` (+1 or -1).
 void Joint(float ax, float ay, float bx, float by, float l1, float l2, float bend, float& jx, float& jy);
+
+// Emblems used by icons, pick-ups and badges.
+Shape Star(float cx, float cy, float outer, float inner, int points, float turn = 0);
+Shape Heart(float cx, float cy, float size);  // about 2*size wide
+Shape Bolt(float cx, float cy, float size);   // a lightning bolt about 2*size tall
+Shape Arrow(float x0, float y0, float x1, float y1, float width, float head);  // tip at (x1, y1)

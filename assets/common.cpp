@@ -1,8 +1,10 @@
 // Files/Common/: the three font faces copied from Debian's DejaVu packages with their licence,
-// the small white icons, the framework's and the maker's logos, and the badge jingle.
+// and the small white icons (the logos are in logos.cpp, the badge jingle in sounds.cpp).
 #include <filesystem>
 
+#include "art.h"
 #include "groups.h"
+#include "sheet.h"
 
 namespace {
 
@@ -24,4 +26,71 @@ const char* kFontLicence = "/usr/share/doc/fonts-dejavu-core/copyright";
 void MakeCommon(const Out& out) {
   for (const FontFace& f : kFonts) CopyFileTo(out, f.source, f.shipped);
   CopyFileTo(out, kFontLicence, "Common/DejaVu-LICENSE.txt");
+}
+
+namespace {
+
+// The 16 x 16 icon cells (white and grey; the game tints them). Frames not drawn stay blank.
+void DrawIcon(Canvas& c, int k) {
+  const Rgba w = Hex(0xFFFFFF), grey = Hex(0xA0A0A0);
+  switch (k) {
+    case 0: Fill(c, Star(8, 8, 7.5f, 2.6f, 4), w); break;  // a sparkle
+    // Lines are 2 pixels wide on whole-pixel edges, so they stay crisp when drawn at 2x or 3x.
+    case 3:  // keyboard key
+      Fill(c, Outline(RoundBox(8, 8, 6, 6, 2.5f), 2), w);
+      Fill(c, RoundBox(8, 12.5f, 4, 0.5f, 0), grey);
+      break;
+    case 7: Fill(c, Circle(8, 8, 5), w); break;  // round dot
+    case 8:                                      // hat: a d-pad, its up arm marked
+      Fill(c, Union(RoundBox(8, 8, 7, 3, 1), RoundBox(8, 8, 3, 7, 1)), w);
+      Fill(c, Polygon({8, 2.5f, 10, 5, 6, 5}), grey);
+      Fill(c, Circle(8, 8, 1.5f), grey);
+      break;
+    case 9:  // axis: a stick in its ring, pushed to one side
+      Fill(c, Ring(8, 8, 6, 2), w);
+      Fill(c, Circle(10.5f, 8, 2.5f), w);
+      break;
+    case 10: Fill(c, Ring(8, 8, 6, 2), w); break;                                  // joypad button
+    case 11: Fill(c, Outline(RoundBox(8, 8, 6, 5, 0.5f), 2), w); break;            // 4:3 screen
+    case 12: Fill(c, Outline(RoundBox(8, 8, 7, 4, 0.5f), 2), w); break;            // wide screen
+    case 13:                                                                       // a window
+      Fill(c, Outline(RoundBox(8, 8, 6, 6, 0.5f), 2), w);
+      Fill(c, RoundBox(8, 4, 6, 2, 0), w);
+      break;
+    case 14:  // full screen: four corners
+      for (int i = 0; i < 4; ++i) {
+        float sx = i % 2 ? 1.f : -1.f, sy = i / 2 ? 1.f : -1.f;
+        Fill(c, Stroke({8 + sx * 6, 8 + sy * 2, 8 + sx * 6, 8 + sy * 6, 8 + sx * 2, 8 + sy * 6}, 1), w);
+      }
+      break;
+    case 18:                                                                              // film strip, every frame
+    case 19:                                                                              // film strip, frames left out
+      Fill(c, Outline(RoundBox(8, 8, 7, 5, 0.5f), 2), w);
+      for (int i = 0; i < 3; ++i) {
+        Shape frame = RoundBox(4 + 4 * float(i), 8, 1, 2, 0);
+        if (k == 18 || i != 1) Fill(c, frame, w);
+      }
+      break;
+    case 21: Fill(c, Union(RoundBox(10, 8, 6, 3, 0), Circle(5, 8, 3)), w); break;   // slider bar, left
+    case 22: Fill(c, Union(RoundBox(6, 8, 6, 3, 0), Circle(11, 8, 3)), w); break;   // slider bar, right
+    case 23: Fill(c, RoundBox(8, 8, 3.2f, 7, 1.6f), w); break;                               // slider knob
+    case 63:  // the pointer, its tip on the cell's top-left pixel
+      Fill(c, Polygon({-0.5f, -0.5f, -0.5f, 14, 3.8f, 10.2f, 6.6f, 15.6f, 9, 14.4f, 6.4f, 9.4f, 11.4f, 9.4f}), Hex(0x202020));
+      Fill(c, Polygon({1, 2.2f, 1, 11.2f, 4.1f, 8.4f, 6.9f, 13.6f, 7.4f, 13.3f, 4.8f, 8.1f, 8.5f, 8.1f}), w);
+      break;
+    default:
+      if (k >= 24 && k <= 29) {  // audio drivers 1-6: a speaker and that many pips
+        Fill(c, Union(RoundBox(2.8f, 8, 1.8f, 2.6f, 0.4f), Polygon({2.8f, 5.4f, 8, 1.8f, 8, 14.2f, 2.8f, 10.6f})), w);
+        int n = k - 23;
+        for (int i = 0; i < n; ++i) Fill(c, Circle(10.8f + 3.2f * float(i % 2), 3.2f + 4.8f * float(i / 2), 1.3f), w);
+      }
+  }
+}
+
+}  // namespace
+
+void MakeIcons(const Out& out) {
+  Sheet s(128, 128, 16, 16);
+  for (int k = 0; k < 64; ++k) s.Cell(k, [&](Canvas& c) { DrawIcon(c, k); });
+  WritePng(out, "Common/icons.png", s.img);
 }

@@ -7,6 +7,7 @@
 // X(Name) declares `void MakeName(const Out&)`; main runs them all, in parallel, in any order.
 #define ASSET_GROUPS(X) \
   X(Common)             \
+  X(Icons)              \
   X(Players)            \
   X(Baddies)            \
   X(Pickups)            \
