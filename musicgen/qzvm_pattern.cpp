@@ -30,11 +30,26 @@ const std::string& StoredLine(int s, int n) {
   return QZVM_Set[s * 1000 + n];
 }
 
+// Throws away `count` integer draws at once. Each draw is two steps of
+// s = 48271 * s mod (2^31 - 1), so the state after them is s * 48271^(2 count)
+// mod (2^31 - 1): the same state as drawing them one by one, at a cost that
+// does not grow with the song's length (the discards grow by 4 per pattern).
+void DiscardDraws(int64_t count) {
+  constexpr uint64_t kModulus = 2147483647;
+  uint64_t factor = 1, base = 48271;
+  for (uint64_t e = static_cast<uint64_t>(count) * 2; e != 0; e >>= 1) {
+    if (e & 1) factor = factor * base % kModulus;
+    base = base * base % kModulus;
+  }
+  uint64_t state = static_cast<uint64_t>(platform::RndSeed());
+  platform::SeedRnd(static_cast<int>(state * factor % kModulus));
+}
+
 // The seeded pick common to the five pickers.
 std::string PickLine(int s, int k) {
   SeedFromSong(static_cast<uint32_t>(k));
   int64_t discard = static_cast<int64_t>(QZVM_SongAt) * 4 + k;
-  for (int64_t i = 0; i < discard; ++i) platform::Rand(0, 1000);
+  if (discard > 0) DiscardDraws(discard);
   int n = platform::Rand(1, QZVM_Many[s]);
   return StoredLine(s, n);
 }

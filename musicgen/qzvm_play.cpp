@@ -50,12 +50,18 @@ float NoteVolume() {
   return static_cast<float>(v / 100.0f);
 }
 
-// Each track sounds one note at a time: a note still sounding is cut off.
+// Each track sounds one note at a time: a note still sounding is cut off. A
+// note whose sample slot holds no sound is a silent note: it cuts off the
+// track's last note like any other but takes no channel.
 void StartNote(int t, int sample, float pan, bool setRate, float rate) {
   int& slot = fw::Channel[t];
   if (slot != 0 && platform::ChannelPlaying(slot)) {
     platform::StopChannel(slot);
     slot = 0;
+  }
+  if (sample == 0) {
+    slot = 0;
+    return;
   }
   slot = platform::AllocChannel();
   platform::CueSound(sample, slot);

@@ -97,6 +97,21 @@ TEST_F(PatternTest, FirstSectionSeedsDrawsAndStretches) {
   EXPECT_EQ(bass.substr(1), chord.substr(1));
 }
 
+// Late in a song the picks still discard SongAt * 4 + k draws, one by one
+// or not: the outcome is the same.
+TEST_F(PatternTest, LateSectionPicksDiscardTheirDraws) {
+  WriteSong("P", ManyLines("[DRUMS]", "", "1") + ManyLines("[CHORDS]", "", "w") + ManyLines("[BASS]", "", "e"));
+  const int seed = 99;
+  QZVM_NewSong("P", seed, 100);
+  while (QZVM_SongAt < 700) QZVM_NextPattern();
+  while (QZVM_PatternAt != 1) QZVM_NextPattern();
+  int at = QZVM_SongAt;
+  std::string chord = QZVM_Chord, drumB = QZVM_DrumloopB;
+  EXPECT_EQ(chord, ExpectedPick(seed, 1 + at + 13, at * 4 + 13, 1, false).line);
+  Pick b = ExpectedPick(seed, 1 + at + 7, at * 4 + 7, 0, true);
+  EXPECT_EQ(drumB, Twice(b.line));
+}
+
 // Records what a song composes, pattern by pattern.
 struct Take {
   std::vector<float> rows;
