@@ -41,11 +41,12 @@ void Play(bool mix) {
   SongRender r = RenderSong(platform::ProgramFolder(), 12345, kSongSeconds, 0.7f, mix);
   double total = Seconds(t0);
   double passes = kSongSeconds * 60;
-  std::printf("play 10 min %-22s: QZVM_Play %7.3f ms per s of music, %6.2f us per pass (%.3f%% of a frame);"
-              " %ld patterns, %ld notes; whole run %.2f s\n",
-              mix ? "(mixed offline)" : "(mixer keeps time)", 1e3 * r.playSeconds / kSongSeconds,
-              1e6 * r.playSeconds / passes, 100 * (r.playSeconds / passes) / (1.0 / 60), r.patterns,
-              r.notes[0] + r.notes[1] + r.notes[2], total);
+  std::printf(
+      "play 10 min %-22s: QZVM_Play %7.3f ms per s of music, %6.2f us per pass (%.3f%% of a frame);"
+      " %ld patterns, %ld notes; whole run %.2f s\n",
+      mix ? "(mixed offline)" : "(mixer keeps time)", 1e3 * r.playSeconds / kSongSeconds,
+      1e6 * r.playSeconds / passes, 100 * (r.playSeconds / passes) / (1.0 / 60), r.patterns,
+      r.notes[0] + r.notes[1] + r.notes[2], total);
 }
 
 }  // namespace

@@ -91,8 +91,9 @@ int QZVM_Play() {
   }
   int endState = SectionEndState();
   int64_t chordPos = QZVM_RowAt / 16 + (static_cast<int64_t>(QZVM_PatternAt) - 1) * 4;
-  std::string letter =
-      chordPos >= 0 && chordPos < static_cast<int64_t>(QZVM_Chord.size()) ? QZVM_Chord.substr(chordPos, 1) : "";
+  std::string letter = chordPos >= 0 && chordPos < static_cast<int64_t>(QZVM_Chord.size())
+                           ? QZVM_Chord.substr(chordPos, 1)
+                           : "";
   float chordFactor = QZVM_NoteVal(letter) * speedSum;
 
   for (int t = 0; t < 2; ++t) {
@@ -102,14 +103,16 @@ int QZVM_Play() {
     StartNote(t, QZVM_inst[t * 10 + d], pan, false, 1.0f);
   }
   float x = QZVM_Pattern[2 * 70 + QZVM_RowAt];
-  if (x != 0.0f && !Silenced(2, endState)) StartNote(2, BassSample(), -QZVM_StereoSeperation, true, x * chordFactor);
+  if (x != 0.0f && !Silenced(2, endState))
+    StartNote(2, BassSample(), -QZVM_StereoSeperation, true, x * chordFactor);
   return 0;
 }
 
 int QZVM_Stop() {
   QZVM_Playing = 0;
   for (int n = 0; n < 20; ++n) {
-    if (fw::Channel[n] != 0 && platform::ChannelPlaying(fw::Channel[n])) platform::StopChannel(fw::Channel[n]);
+    if (fw::Channel[n] != 0 && platform::ChannelPlaying(fw::Channel[n]))
+      platform::StopChannel(fw::Channel[n]);
     fw::Channel[n] = 0;
   }
   return 0;

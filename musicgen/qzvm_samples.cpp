@@ -28,4 +28,3 @@ int QZVM_Load() {
   }
   return 0;
 }
-

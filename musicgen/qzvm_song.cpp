@@ -53,7 +53,8 @@ void ReportRules(const std::string& path) {
     bool anyText = false;
     for (int n = 1; n <= stored && !anyText; ++n) anyText = !QZVM_Set[s * 1000 + n].empty();
     if (!anyText)
-      platform::LogLine("\tSong rules " + path + ": " + header + " has no rule line with notes; it plays rests");
+      platform::LogLine("\tSong rules " + path + ": " + header +
+                        " has no rule line with text; it plays rests");
     if (QZVM_Many[s] > kMostLines)
       platform::LogLine("\tSong rules " + path + ": " + header + " has " + platform::Str(QZVM_Many[s]) +
                         " rule lines; only the first 998 are used");

@@ -71,7 +71,8 @@ int main(int argc, char** argv) {
     sum += double(mono[i]) * mono[i], lowSum += double(z2) * z2;
   }
   double secs = mono.size() / 44100.0;
-  std::printf("%s: %.1f s, seed %d, gamespeed %.2f, %ld patterns\n", outPath.c_str(), secs, seed, speed, r.patterns);
+  std::printf("%s: %.1f s, seed %d, gamespeed %.2f, %ld patterns\n", outPath.c_str(), secs, seed, speed,
+              r.patterns);
   std::printf("peak %.3f  rms %.4f (%.1f dBFS)  below 150 Hz rms %.4f\n", peak, std::sqrt(sum / mono.size()),
               20 * std::log10(std::sqrt(sum / mono.size()) + 1e-12), std::sqrt(lowSum / mono.size()));
   std::printf("notes: drum A %ld, drum B %ld, bass %ld\n", r.notes[0], r.notes[1], r.notes[2]);
@@ -84,13 +85,15 @@ int main(int argc, char** argv) {
   std::printf("\n");
   std::vector<double> onsets = Onsets(mono);
   std::map<int, int> gaps;
-  for (size_t i = 1; i < onsets.size(); ++i) ++gaps[static_cast<int>(std::lround((onsets[i] - onsets[i - 1]) * 100)) * 10];
+  for (size_t i = 1; i < onsets.size(); ++i)
+    ++gaps[static_cast<int>(std::lround((onsets[i] - onsets[i - 1]) * 100)) * 10];
   std::vector<std::pair<int, int>> top(gaps.begin(), gaps.end());
   std::sort(top.begin(), top.end(), [](auto& a, auto& b) { return a.second > b.second; });
   std::printf("onsets %zu (%.1f/s); commonest gaps:", onsets.size(), onsets.size() / std::max(secs, 1e-9));
   for (size_t i = 0; i < top.size() && i < 4; ++i) std::printf(" %d ms x%d", top[i].first, top[i].second);
   std::printf("\nfirst bass notes:");
-  for (size_t i = 0; i < r.bassRates.size() && i < 400; ++i) std::printf(" %s", NoteName(65.406 * r.bassRates[i]).c_str());
+  for (size_t i = 0; i < r.bassRates.size() && i < 400; ++i)
+    std::printf(" %s", NoteName(65.406 * r.bassRates[i]).c_str());
   std::printf("\n");
   return 0;
 }

@@ -45,11 +45,16 @@ TEST(QzvmData, SamplesAreSixteenBitMonoAt44100) {
 // The rule lines that a section's stretch mode can make of a line of length n.
 std::vector<size_t> StretchedLengths(int mode, size_t n) {
   switch (mode) {
-    case 0: return {n};
-    case 1: return {n, 2 * n};
-    case 2: return {n, 2 * n, 4 * n};
-    case -2: return {4 * n};
-    default: return {2 * n};
+    case 0:
+      return {n};
+    case 1:
+      return {n, 2 * n};
+    case 2:
+      return {n, 2 * n, 4 * n};
+    case -2:
+      return {4 * n};
+    default:
+      return {2 * n};
   }
 }
 

@@ -32,8 +32,8 @@ class QzvmTest : public ::testing::Test {
     for (int k = 0; k < 5; ++k) QZVM_PatternUse[k] = QZVM_PatternHave[k] = QZVM_Many[k] = QZVM_Stretch[k] = 0;
     for (int t = 0; t < 20; ++t) QZVM_Mute[t] = QZVM_MuteAhead[t] = QZVM_MuteAheadGo[t] = 0;
     for (auto& s : QZVM_Set) s.clear();
-    for (std::string* s : {&QZVM_Chord, &QZVM_DrumloopA, &QZVM_DrumloopB, &QZVM_BassBeat, &QZVM_MelodyBeat,
-                           &QZVM_MelodyBeatB})
+    for (std::string* s :
+         {&QZVM_Chord, &QZVM_DrumloopA, &QZVM_DrumloopB, &QZVM_BassBeat, &QZVM_MelodyBeat, &QZVM_MelodyBeatB})
       s->clear();
     QZVM_Playing = QZVM_SongSeed = QZVM_Tempo = QZVM_BeatAt = 0;
     QZVM_RowAt = QZVM_PatternAt = QZVM_SongAt = 0;

@@ -32,9 +32,10 @@ TEST(QzvmNotes, OctaveRowsAreExactHalvesAndDoubles) {
 }
 
 TEST(QzvmNotes, EverythingElseIsNoNote) {
-  for (const std::string& text : {std::string(), std::string(" "), std::string("1"), std::string("4"),
-                                  std::string("8"), std::string("qq"), std::string("q "), std::string("Z"),
-                                  std::string("-"), std::string("\xe9"), std::string(1, '\0'), std::string("{")})
+  for (const std::string& text :
+       {std::string(), std::string(" "), std::string("1"), std::string("4"), std::string("8"),
+        std::string("qq"), std::string("q "), std::string("Z"), std::string("-"), std::string("\xe9"),
+        std::string(1, '\0'), std::string("{")})
     EXPECT_EQ(QZVM_NoteVal(text), 0.0f) << testing::PrintToString(text);
 }
 

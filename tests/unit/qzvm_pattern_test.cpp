@@ -15,7 +15,8 @@ using PatternTest = QzvmTest;
 // Forty distinct lines per section, so a pick shows which line number it drew.
 std::string ManyLines(const std::string& header, const std::string& stretch, const std::string& stem) {
   std::string f = header + "\n" + stretch + "\n";
-  for (int n = 1; n <= 40; ++n) f += "\"" + stem + std::to_string(n % 10) + std::string(n / 10 + 1, 'q') + "\"\n";
+  for (int n = 1; n <= 40; ++n)
+    f += "\"" + stem + std::to_string(n % 10) + std::string(n / 10 + 1, 'q') + "\"\n";
   return f;
 }
 
@@ -54,7 +55,8 @@ TEST_F(PatternTest, FirstSectionSeedsDrawsAndStretches) {
   std::string melody = QZVM_MelodyBeat, accompany = QZVM_MelodyBeatB;
   int leftState = platform::RndSeed();
   std::array<int, 20> mute, ahead, go;
-  for (int t = 0; t < 20; ++t) mute[t] = QZVM_Mute[t], ahead[t] = QZVM_MuteAhead[t], go[t] = QZVM_MuteAheadGo[t];
+  for (int t = 0; t < 20; ++t)
+    mute[t] = QZVM_Mute[t], ahead[t] = QZVM_MuteAhead[t], go[t] = QZVM_MuteAheadGo[t];
 
   // The song start's own 20 draws become the first section's mute states.
   std::array<int, 20> first;
@@ -100,7 +102,8 @@ TEST_F(PatternTest, FirstSectionSeedsDrawsAndStretches) {
 // Late in a song the picks still discard SongAt * 4 + k draws, one by one
 // or not: the outcome is the same.
 TEST_F(PatternTest, LateSectionPicksDiscardTheirDraws) {
-  WriteSong("P", ManyLines("[DRUMS]", "", "1") + ManyLines("[CHORDS]", "", "w") + ManyLines("[BASS]", "", "e"));
+  WriteSong("P",
+            ManyLines("[DRUMS]", "", "1") + ManyLines("[CHORDS]", "", "w") + ManyLines("[BASS]", "", "e"));
   const int seed = 99;
   QZVM_NewSong("P", seed, 100);
   while (QZVM_SongAt < 700) QZVM_NextPattern();
@@ -179,9 +182,11 @@ TEST_F(PatternTest, SectionLengthFollowsTheChordProgression) {
 
 TEST_F(PatternTest, RowValuesOfDrumAndTuneStrings) {
   const std::string drums = "12345678x0 9";  // 12 characters
-  std::string tune = std::string(16, 'q') + "w" + std::string(14, 'e') + "z" + std::string(15, ' ') + "%";  // 48
-  WriteSong("V", "[DRUMS]\nStretch FALSE\n\"" + drums + "\"\n[CHORDS]\n\"qqqqrrrr\"\n[BASS]\nStretch FALSE\n\"" +
-                     tune + "\"\n[MELODY]\nStretch FALSE\n\"" + tune + "\"\n");
+  std::string tune =
+      std::string(16, 'q') + "w" + std::string(14, 'e') + "z" + std::string(15, ' ') + "%";  // 48
+  WriteSong("V", "[DRUMS]\nStretch FALSE\n\"" + drums +
+                     "\"\n[CHORDS]\n\"qqqqrrrr\"\n[BASS]\nStretch FALSE\n\"" + tune +
+                     "\"\n[MELODY]\nStretch FALSE\n\"" + tune + "\"\n");
   QZVM_NewSong("V", 5, 100);
   ASSERT_EQ(QZVM_DrumloopA, drums);
   const float digit[12] = {1, 2, 3, 4, 5, 6, 7, 8, 0, 0, 0, 9};

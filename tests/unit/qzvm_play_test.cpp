@@ -68,7 +68,8 @@ class PlayTest : public QzvmTest {
       size_t before = audio->calls.size();
       PassAt(now);
       for (size_t i = before; i < audio->calls.size(); ++i)
-        if (audio->calls[i].name == "CueSound") notes.push_back({track[audio->calls[i].a], QZVM_SongAt * 64 + QZVM_RowAt});
+        if (audio->calls[i].name == "CueSound")
+          notes.push_back({track[audio->calls[i].a], QZVM_SongAt * 64 + QZVM_RowAt});
     }
     return notes;
   }
@@ -94,7 +95,8 @@ TEST_F(PlayTest, RowSpacingFollowsTheGameSpeed) {
     for (int now = 1001; now <= 1250 + 10 * c.rowMs + 1; ++now)
       if (PassAt(now)) played.push_back(now);
     ASSERT_EQ(played.size(), 11u) << c.speed;
-    for (size_t i = 0; i < played.size(); ++i) EXPECT_EQ(played[i], 1251 + static_cast<int>(i) * c.rowMs) << c.speed;
+    for (size_t i = 0; i < played.size(); ++i)
+      EXPECT_EQ(played[i], 1251 + static_cast<int>(i) * c.rowMs) << c.speed;
     EXPECT_EQ(QZVM_RowAt, 10);
   }
 }
@@ -196,7 +198,8 @@ std::vector<std::string> NoteCalls(const std::vector<AudioCall>& calls, int soun
   std::vector<std::string> out;
   for (size_t i = 0; i < calls.size(); ++i) {
     if (calls[i].name != "CueSound" || calls[i].a != sound) continue;
-    for (size_t j = i; j < calls.size() && calls[j].name != "AllocChannel" && calls[j].name != "ChannelPlaying"; ++j)
+    for (size_t j = i;
+         j < calls.size() && calls[j].name != "AllocChannel" && calls[j].name != "ChannelPlaying"; ++j)
       out.push_back(calls[j].Describe());
     break;
   }
@@ -227,17 +230,19 @@ TEST_F(PlayTest, PanRateAndVolumeOfEachNote) {
     EXPECT_EQ(NoteCalls(audio->calls, QZVM_inst[1]),
               (std::vector<std::string>{"CueSound(" + ch(QZVM_inst[1]) + ", " + ch(a) + ") = " + ch(a),
                                         "SetChannelPan(" + ch(a) + ", 0.3)",
-                                        "SetChannelVolume(" + ch(a) + ", " + c.volume + ")", "ResumeChannel(" + ch(a) + ")"}));
+                                        "SetChannelVolume(" + ch(a) + ", " + c.volume + ")",
+                                        "ResumeChannel(" + ch(a) + ")"}));
     EXPECT_EQ(NoteCalls(audio->calls, QZVM_inst[11]),
               (std::vector<std::string>{"CueSound(" + ch(QZVM_inst[11]) + ", " + ch(b) + ") = " + ch(b),
                                         "SetChannelPan(" + ch(b) + ", -0.3)",
-                                        "SetChannelVolume(" + ch(b) + ", " + c.volume + ")", "ResumeChannel(" + ch(b) + ")"}));
-    EXPECT_EQ(NoteCalls(audio->calls, QZVM_inst[21]),
-              (std::vector<std::string>{"CueSound(" + ch(QZVM_inst[21]) + ", " + ch(bass) + ") = " + ch(bass),
-                                        "SetChannelPan(" + ch(bass) + ", -0.3)",
-                                        "SetChannelRate(" + ch(bass) + ", " + text(rate) + ")",
-                                        "SetChannelVolume(" + ch(bass) + ", " + c.volume + ")",
-                                        "ResumeChannel(" + ch(bass) + ")"}));
+                                        "SetChannelVolume(" + ch(b) + ", " + c.volume + ")",
+                                        "ResumeChannel(" + ch(b) + ")"}));
+    EXPECT_EQ(
+        NoteCalls(audio->calls, QZVM_inst[21]),
+        (std::vector<std::string>{
+            "CueSound(" + ch(QZVM_inst[21]) + ", " + ch(bass) + ") = " + ch(bass),
+            "SetChannelPan(" + ch(bass) + ", -0.3)", "SetChannelRate(" + ch(bass) + ", " + text(rate) + ")",
+            "SetChannelVolume(" + ch(bass) + ", " + c.volume + ")", "ResumeChannel(" + ch(bass) + ")"}));
   }
 }
 

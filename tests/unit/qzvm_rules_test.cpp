@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/clock.h"
+#include "platform/log.h"
 #include "platform/random.h"
 #include "qzvm_fixture.h"
 
@@ -12,7 +13,8 @@ namespace {
 using RulesTest = QzvmTest;
 
 // One rule line in each section, so a song can start.
-const std::string kMinimal = "[DRUMS]\n\"1\"\n[CHORDS]\n\"qqqq\"\n[BASS]\n\"q\"\n[MELODY]\n\"q\"\n[ACCOMPANY]\n\"q\"\n";
+const std::string kMinimal =
+    "[DRUMS]\n\"1\"\n[CHORDS]\n\"qqqq\"\n[BASS]\n\"q\"\n[MELODY]\n\"q\"\n[ACCOMPANY]\n\"q\"\n";
 
 TEST_F(RulesTest, ExampleFileGivesItsCountsModesAndLines) {
   WriteSong("Ex",
@@ -43,9 +45,9 @@ TEST_F(RulesTest, HeaderForms) {
     int section;
   };
   const std::vector<Case> cases = {
-      {"[drums]", 0},      {"[Chords", 1},      {"   [BASS]   ", 2}, {"[ACC]OMPANY]]", 4}, {"\t[drums]\t", 0},
-      {"[ DRUMS ]", 3},    {"[DRUMS] extra", 3}, {"[Pads]", 3},       {"DRUMS]", 3},        {"[]", 3},
-      {"[ACCOMPANY]]]", 4}, {"[melody", 3}};
+      {"[drums]", 0},     {"[Chords", 1},   {"   [BASS]   ", 2},  {"[ACC]OMPANY]]", 4},
+      {"\t[drums]\t", 0}, {"[ DRUMS ]", 3}, {"[DRUMS] extra", 3}, {"[Pads]", 3},
+      {"DRUMS]", 3},      {"[]", 3},        {"[ACCOMPANY]]]", 4}, {"[melody", 3}};
   for (const Case& c : cases) {
     WriteSong("H", "[MELODY]\n" + c.header + "\n\"x\"\n");
     QZVM_NewSong("H", 1, 100);
@@ -62,10 +64,17 @@ TEST_F(RulesTest, StretchLineEndings) {
     int mode;
   };
   const std::vector<Case> cases = {
-      {"Stretch = Random+", 2},   {"stretch:random", 1},       {"STRETCHFALSE", 0},
-      {"Stretch double", -2},     {"  stretch = DOUBLE  ", -2}, {"Stretch = notFALSE", 0},
-      {"Stretch", -1},            {"Stretch = Sometimes", -1},  {"Stretch = RANDOM+ please", -1},
-      {"Stretch False\nStretch Random\nStretch bogus", 1},      {"Stretch Random\nStretch Random+", 2},
+      {"Stretch = Random+", 2},
+      {"stretch:random", 1},
+      {"STRETCHFALSE", 0},
+      {"Stretch double", -2},
+      {"  stretch = DOUBLE  ", -2},
+      {"Stretch = notFALSE", 0},
+      {"Stretch", -1},
+      {"Stretch = Sometimes", -1},
+      {"Stretch = RANDOM+ please", -1},
+      {"Stretch False\nStretch Random\nStretch bogus", 1},
+      {"Stretch Random\nStretch Random+", 2},
       {"Stretched = DOUBLE", -2},  // only the first seven letters are the key word
       {"Strech = DOUBLE", -1}};
   for (const Case& c : cases) {
@@ -81,9 +90,9 @@ TEST_F(RulesTest, RuleLineForms) {
     std::string line;
     std::string text;
   };
-  const std::vector<Case> cases = {
-      {"\" 1 2 \"", " 1 2 "}, {"  \"ab\"  ", "ab"},   {"\"12\"34", "1234"}, {"\"\"", ""},
-      {"\"a\"b\"c\"", "abc"},  {"\"a\tb\"", "a\tb"}, {"\"q", "q"},          {"\"\xe9\xff\"", "\xe9\xff"}};
+  const std::vector<Case> cases = {{"\" 1 2 \"", " 1 2 "}, {"  \"ab\"  ", "ab"},        {"\"12\"34", "1234"},
+                                   {"\"\"", ""},           {"\"a\"b\"c\"", "abc"},      {"\"a\tb\"", "a\tb"},
+                                   {"\"q", "q"},           {"\"\xe9\xff\"", "\xe9\xff"}};
   for (const Case& c : cases) {
     WriteSong("R", "[CHORDS]\n" + c.line + "\n");
     QZVM_NewSong("R", 1, 100);
@@ -99,9 +108,9 @@ TEST_F(RulesTest, LineEnds) {
   };
   const std::vector<Case> cases = {
       {"[DRUMS]\r\n\"1\"\r\n\"2\"\r\n", 2},
-      {"[DRUMS]\n\"1\"\n\"2\"", 2},                                // no line end after the last line
-      {std::string("[DRUMS]\0\"1\"\0\"2\"\0", 15), 2},             // NUL ends a line
-      {"[DRUMS]\r\"1\"\r\"2\"\r", 0},                              // CR alone is dropped: one line
+      {"[DRUMS]\n\"1\"\n\"2\"", 2},                     // no line end after the last line
+      {std::string("[DRUMS]\0\"1\"\0\"2\"\0", 15), 2},  // NUL ends a line
+      {"[DRUMS]\r\"1\"\r\"2\"\r", 0},                   // CR alone is dropped: one line
       {"\r\n\r\n[DRUMS]\r\r\n\"1\"\n\n", 1},
       {"", 0},
   };
@@ -113,7 +122,8 @@ TEST_F(RulesTest, LineEnds) {
 }
 
 TEST_F(RulesTest, LinesBeforeTheFirstHeaderAndRepeatedHeaders) {
-  WriteSong("P", "\"9\"\nStretch DOUBLE\n[Nothing]\n\"9\"\n[DRUMS]\n\"1\"\n[CHORDS]\n\"q\"\n[drums]\n\"2\"\n");
+  WriteSong("P",
+            "\"9\"\nStretch DOUBLE\n[Nothing]\n\"9\"\n[DRUMS]\n\"1\"\n[CHORDS]\n\"q\"\n[drums]\n\"2\"\n");
   QZVM_NewSong("P", 1, 100);
   EXPECT_EQ(QZVM_Many[0], 2);
   EXPECT_EQ(QZVM_Stretch[0], -1);
@@ -151,6 +161,8 @@ TEST_F(RulesTest, MissingOrUnreadableFileStartsNothingAndDrawsNothing) {
   WriteSong("Ok", kMinimal);
   QZVM_NewSong("Ok", 7, 100);
   std::filesystem::create_directories(root / "Files" / "249" / "music" / "Dir.ini");
+  std::vector<std::string> log;
+  platform::SetLogSink([&log](const std::string& line) { log.push_back(line); });
   for (const char* name : {"Nothing", "Dir"}) {
     QZVM_Stretch[2] = 5;
     platform::SeedRnd(1234);
@@ -164,6 +176,10 @@ TEST_F(RulesTest, MissingOrUnreadableFileStartsNothingAndDrawsNothing) {
       EXPECT_EQ(QZVM_Stretch[s], -1) << name;
     }
   }
+  platform::SetLogSink(nullptr);
+  EXPECT_EQ(log, (std::vector<std::string>{
+                     "\tSong rules music/Nothing.ini not found; the game plays without music",
+                     "\tSong rules music/Dir.ini cannot be read; the game plays without music"}));
   platform::SetClockSource(nullptr);
 }
 
@@ -191,6 +207,21 @@ TEST_F(RulesTest, SongStartValues) {
 
 // Empty sections, empty strings, unknown headers, a section of 2000 lines and
 // characters outside the note table: the song still composes, with rests.
+TEST_F(RulesTest, SectionsThatPlayOnlyRestsAreLogged) {
+  std::string file = "[DRUMS]\n\"\"\n[CHORDS]\n\"q\"\n[BASS]\n";
+  for (int n = 1; n <= 1000; ++n) file += "\"q\"\n";
+  WriteSong("G", file);
+  std::vector<std::string> log;
+  platform::SetLogSink([&log](const std::string& line) { log.push_back(line); });
+  QZVM_NewSong("G", 1, 100);
+  platform::SetLogSink(nullptr);
+  EXPECT_EQ(log, (std::vector<std::string>{
+                     "\tSong rules music/G.ini: [DRUMS] has no rule line with text; it plays rests",
+                     "\tSong rules music/G.ini: [BASS] has 1000 rule lines; only the first 998 are used",
+                     "\tSong rules music/G.ini: [MELODY] has no rule line with text; it plays rests",
+                     "\tSong rules music/G.ini: [ACCOMPANY] has no rule line with text; it plays rests"}));
+}
+
 TEST_F(RulesTest, DamagedFilesComposeWithoutFailing) {
   std::string big = "[BASS]\n";
   for (int n = 1; n <= 2000; ++n) big += "\"q w e!\"\n";
