@@ -33,9 +33,9 @@ void LoadSoundEffects() {
 
 }  // namespace
 
-// Blue stripes turned -45 degrees, the two logos on a diagonal through the
-// centre, and the badge sound; it stays on screen while the loading goes on.
-int DrawIntroFrame() {
+// Blue stripes turned -45 degrees and the two logos on a diagonal through
+// the centre.
+int DrawIntro() {
   CLS3d(1);
   ResetDraw();
   float b = 50.0f;
@@ -50,6 +50,13 @@ int DrawIntroFrame() {
   DrawImage(logo, float(0.4 * JScrh), float(0.3 * JScrh), 0);
   DrawImage(TavruneLogo, float(JScrw - 0.4 * JScrh), float(0.7 * JScrh), 0);
   SetSize(1);
+  return 0;
+}
+
+// The intro with the badge sound, presented at once; it stays on screen while
+// the loading goes on.
+int DrawIntroFrame() {
+  DrawIntro();
   Channel[256] = CueSound(BadgeGet, 0);
   if (Channel[256] != 0) {
     SetChannelVolume(Channel[256], float(VolumeSetting(12) * VolumeSetting(11)) / 100.0f / 100.0f);

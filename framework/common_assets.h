@@ -8,6 +8,7 @@ namespace fw {
 // Entered and left with the working directory in the game's folder; moves
 // to "../Common/" and back.
 int LoadCommon();
-int DrawIntroFrame();   // stripes, the two logos and the badge sound; presented at once
+int DrawIntro();        // the intro frame's stripes and logos, not presented
+int DrawIntroFrame();   // the intro with the badge sound, presented at once
 
 }  // namespace fw
