@@ -1,9 +1,8 @@
 // Settings: defaults, and the reader and writer of "Setup.ini".
 #include "framework/settings.h"
 
-#include <cstdint>
-
 #include "framework/log.h"
+#include "framework/score_file.h"
 #include "framework/tables.h"
 #include "framework/text_utils.h"
 #include "platform/files.h"
@@ -24,13 +23,6 @@ struct DefaultBinding { int slot, code; };
 constexpr DefaultBinding kDefaultKeys[] = {{0, 38}, {8, 40}, {3, 37}, {5, 39},
                                            {10, 90}, {11, 88}, {12, 67}, {13, 86}};
 
-int DigitValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return 99;
-}
-
 }  // namespace
 
 std::string DriverName(int index) {
@@ -40,26 +32,9 @@ std::string DriverName(int index) {
 
 std::string GameFolder() { return Right("000" + Str(GameWeek), 3) + "/"; }
 
-// The text-to-integer rule (blanks, sign, decimal, "$" hex or "%" binary, up
-// to the first other character), saturating instead of wrapping, so a huge
-// number in the file reads as the largest value rather than as garbage.
-int SettingNumber(const std::string& text) {
-  constexpr int64_t kMost = 2147483647;
-  size_t i = 0;
-  while (i < text.size() && static_cast<unsigned char>(text[i]) <= 32) ++i;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;  // the sign drops out of |n|
-  int base = 10;
-  if (i < text.size() && text[i] == '$') base = 16, ++i;
-  else if (i < text.size() && text[i] == '%') base = 2, ++i;
-  int64_t v = 0;
-  for (; i < text.size(); ++i) {
-    int d = DigitValue(text[i]);
-    if (d >= base) break;
-    v = v * base + d;
-    if (v > kMost) return int(kMost);
-  }
-  return int(v);
-}
+// Read as a field of "scores.dat" is: absolute, and clamped instead of
+// wrapping, so a huge number reads as the largest value rather than garbage.
+int SettingNumber(const std::string& text) { return ScoreField32(text); }
 
 int DefaultOptions() {
   for (int& v : Options) v = 0;

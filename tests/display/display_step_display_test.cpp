@@ -101,10 +101,8 @@ TEST_F(DisplayStep, WindowAtTheSizeInSetupIni) {
     fs::copy_file(root / "Files" / "intro.png", keep, fs::copy_options::overwrite_existing);
   }
   EXPECT_FALSE(Colourful(1800, 40, 8));  // stripes only
-  if (fs::exists(root / "Files" / "Common" / "logo.png")) {
-    EXPECT_TRUE(Colourful(360 * 1920 / 1600, 270 * 1080 / 900, 40));
-    EXPECT_TRUE(Colourful(1240 * 1920 / 1600, 630 * 1080 / 900, 40));
-  }
+  EXPECT_TRUE(Colourful(360 * 1920 / 1600, 270 * 1080 / 900, 40));
+  EXPECT_TRUE(Colourful(1240 * 1920 / 1600, 630 * 1080 / 900, 40));
   platform::Flip(0);
 
   auto log = Log();
