@@ -77,6 +77,7 @@ void DrawIcon(Canvas& c, int k) {
     case 63:  // the pointer, its tip on the cell's top-left pixel
       Fill(c, Polygon({-0.5f, -0.5f, -0.5f, 14, 3.8f, 10.2f, 6.6f, 15.6f, 9, 14.4f, 6.4f, 9.4f, 11.4f, 9.4f}), Hex(0x202020));
       Fill(c, Polygon({1, 2.2f, 1, 11.2f, 4.1f, 8.4f, 6.9f, 13.6f, 7.4f, 13.3f, 4.8f, 8.1f, 8.5f, 8.1f}), w);
+      c.Over(0, 0, Hex(0x202020), 1);  // the hot spot itself, fully solid
       break;
     default:
       if (k >= 24 && k <= 29) {  // audio drivers 1-6: a speaker and that many pips

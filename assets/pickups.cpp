@@ -9,7 +9,7 @@
 
 namespace {
 
-const Rgba kInk = Hex(0x262A32);  // the dark rim around every white shape
+const Rgba kInk = Hex(0x282828);  // the dark rim around every white shape
 
 Paint White(float y0, float y1) { return Linear(0, y0, Hex(0xFFFFFF), 0, y1, Hex(0xB4B4B4)); }
 void Piece(Canvas& c, const Shape& s) { Part(c, s, White(s.y0, s.y1), kInk, 1.6f); }
