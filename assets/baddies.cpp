@@ -106,7 +106,7 @@ void DrawSquisher(Canvas& cv, int f, bool flat) {
       Fill(cv, Capsule(ex - 2, 49, ex + 2, 53, 0.9f), Hex(0x102020));
       Fill(cv, Capsule(ex - 2, 53, ex + 2, 49, 0.9f), Hex(0x102020));
     }
-    for (int i = 0; i < 3; ++i) FillAdd(cv, Circle(18 + 14 * float(i), 41 - 2 * float(i % 2), 1.6f), Hex(0xFFFFC0));
+    for (int i = 0; i < 3; ++i) Fill(cv, Star(20 + 12 * float(i), 42 - 3 * float(i % 2), 3.0f, 1.1f, 5), Hex(0xFFFFA0));  // dizzy stars
     FloorAt(cv, kFeetRow);
     return;
   }
@@ -245,7 +245,7 @@ void DrawBonus(Canvas& cv, int f) {
   }
   // Present held up with both arms.
   float gx = cx + 1, gy = cy - 22 - bob * 0.5f;
-  Part(cv, Capsule(cx - 7, cy - 2, gx - 6, gy + 5, 1.8f), Solid(Hex(0xC08010)), rim);
+  Part(cv, Stroke({cx - 9, cy - 2, cx - 12, cy - 10, gx - 7, gy + 5}, 1.9f), Solid(Hex(0xC08010)), rim);
   Part(cv, RoundBox(gx, gy, 8.5f, 6.5f, 1.5f), Linear(0, gy - 6, Hex(0xFF80C0), 0, gy + 6, Hex(0xC03070)), Hex(0x400020));
   Fill(cv, RoundBox(gx, gy, 1.6f, 6.5f, 0.5f), Hex(0xFFF0A0));
   Fill(cv, RoundBox(gx, gy, 8.5f, 1.5f, 0.5f), Hex(0xFFF0A0));
@@ -253,7 +253,7 @@ void DrawBonus(Canvas& cv, int f) {
   Part(cv, Ellipse(gx + 3, gy - 8.5f, 3, 2.2f), Solid(Hex(0xFFF0A0)), Hex(0x605010), 0.8f);
   // Round body.
   Part(cv, Circle(cx, cy, 11.5f), Radial(cx - 4, cy - 5, 19, Lit(c, 0.6f), Hex(0xE08010)), rim);
-  Part(cv, Capsule(cx + 7, cy - 2, gx + 6, gy + 5, 1.8f), Solid(Hex(0xF0B020)), rim);
+  Part(cv, Stroke({cx + 10, cy - 3, cx + 13, cy - 11, gx + 7, gy + 5}, 1.9f), Solid(Hex(0xF0B020)), rim);
   Eye(cv, cx + 1.5f, cy - 3, 2.6f, 0.4f, -0.3f, Hex(0x302000));
   Eye(cv, cx + 7.5f, cy - 3, 2.4f, 0.4f, -0.3f, Hex(0x302000));
   Fill(cv, Intersect(Circle(cx + 4.5f, cy + 1.5f, 5), RoundBox(cx + 4.5f, cy + 5, 6, 3.5f, 0)), Hex(0x602000));  // big grin
@@ -263,7 +263,7 @@ void DrawBonus(Canvas& cv, int f) {
   for (int i = 0; i < 2; ++i) {  // sparkles around the present
     float a = ph + float(i) * kPi;
     float sx = gx + 12 * std::cos(a), sy = gy - 2 + 5 * std::sin(a);
-    FillAdd(cv, Union(Capsule(sx - 2.5f, sy, sx + 2.5f, sy, 0.6f), Capsule(sx, sy - 2.5f, sx, sy + 2.5f, 0.6f)), Hex(0xFFFFE0));
+    Fill(cv, Star(sx, sy, 4.0f, 1.4f, 4), Hex(0xFFFFE0));
   }
   FloorAt(cv, kFeetRow);
 }

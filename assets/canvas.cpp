@@ -20,6 +20,19 @@ float SegDist(float px, float py, float ax, float ay, float bx, float by) {
 
 constexpr float kPi = 3.14159265358979f;
 
+// An empty shape whose box holds the points x0,y0,x1,y1,... grown by `r`.
+Shape BoundsOf(const std::vector<float>& v, float r) {
+  Shape s;
+  s.x0 = s.x1 = v[0];
+  s.y0 = s.y1 = v[1];
+  for (size_t i = 0; i + 1 < v.size(); i += 2) {
+    s.x0 = std::min(s.x0, v[i]), s.x1 = std::max(s.x1, v[i]);
+    s.y0 = std::min(s.y0, v[i + 1]), s.y1 = std::max(s.y1, v[i + 1]);
+  }
+  s.x0 -= r, s.y0 -= r, s.x1 += r, s.y1 += r;
+  return s;
+}
+
 }  // namespace
 
 Rgba Hex(unsigned rgb, float a) {
@@ -96,13 +109,7 @@ Shape RoundBox(float cx, float cy, float hw, float hh, float round, float angle)
 }
 
 Shape Polygon(std::vector<float> v) {
-  Shape s;
-  s.x0 = s.x1 = v[0];
-  s.y0 = s.y1 = v[1];
-  for (size_t i = 0; i + 1 < v.size(); i += 2) {
-    s.x0 = std::min(s.x0, v[i]), s.x1 = std::max(s.x1, v[i]);
-    s.y0 = std::min(s.y0, v[i + 1]), s.y1 = std::max(s.y1, v[i + 1]);
-  }
+  Shape s = BoundsOf(v, 0);
   s.d = [v](float x, float y) {
     size_t n = v.size() / 2;
     float d = 1e9f;
@@ -118,14 +125,7 @@ Shape Polygon(std::vector<float> v) {
 }
 
 Shape Stroke(std::vector<float> v, float r, bool closed) {
-  Shape s;
-  s.x0 = s.x1 = v[0];
-  s.y0 = s.y1 = v[1];
-  for (size_t i = 0; i + 1 < v.size(); i += 2) {
-    s.x0 = std::min(s.x0, v[i]), s.x1 = std::max(s.x1, v[i]);
-    s.y0 = std::min(s.y0, v[i + 1]), s.y1 = std::max(s.y1, v[i + 1]);
-  }
-  s.x0 -= r, s.y0 -= r, s.x1 += r, s.y1 += r;
+  Shape s = BoundsOf(v, r);
   s.d = [v, r, closed](float x, float y) {
     size_t n = v.size() / 2;
     float d = 1e9f;
