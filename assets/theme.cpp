@@ -15,8 +15,10 @@ constexpr double kBpm = 120, kBeat = 60 / kBpm, kBar = 4 * kBeat;
 struct Stereo {
   Wave l, r;
   // Adds `w` at time `at` seconds, `pan` from -1 (left) to 1 (right), equal-power.
+  float level = 1;
   void Add(const Wave& w, double at, float gain, float pan = 0) {
     float a = (pan + 1) * 0.7853982f;
+    gain *= level;
     size_t i = size_t(at * kRate + 0.5);
     MixInto(l, w, i, gain * std::cos(a));
     MixInto(r, w, i, gain * std::sin(a));
@@ -65,6 +67,7 @@ struct Section {
   const std::vector<Bar>* lead;  // null: no lead
   bool drums, bass, stabs, pad, arp;
   int bars;
+  float level = 1;  // the section's loudness, so a sparse intro is not much quieter than the rest
 };
 
 class Song {
@@ -72,6 +75,7 @@ class Song {
   Stereo mix;
 
   void Play(const Section& s) {
+    mix.level = s.level;
     for (int b = 0; b < s.bars; ++b) {
       const Chord& ch = (*s.chords)[size_t(b) % s.chords->size()];
       double t0 = double(bar_) * kBar;
@@ -87,6 +91,7 @@ class Song {
   // The last chord, held and fading.
   void Ending(const Chord& ch) {
     double t0 = double(bar_) * kBar;
+    mix.level = 1;
     mix.Add(Kick(), t0, 0.8f);
     mix.Add(Render({.osc = Osc::Saw, .freq = Midi(ch.root - 12), .dur = 2.5, .attack = 0.01, .decay = 1.6, .release = 1.0, .cutoff = 500}), t0, 0.5f);
     for (int i = 0; i < 3; ++i) {
@@ -132,7 +137,7 @@ class Song {
   void Pad(double t0, const Chord& ch) {
     for (int i = 0; i < 3; ++i) {
       Voice v{.osc = Osc::Saw, .freq = Midi(ch.tri[size_t(i)]), .dur = kBar - 0.1, .attack = 0.35, .release = 0.3, .cutoff = 1300};
-      mix.Add(Detuned(v, 16), t0, 0.07f, i == 0 ? -0.6f : i == 1 ? 0.6f : 0.f);
+      mix.Add(Detuned(v, 16), t0, 0.1f, i == 0 ? -0.6f : i == 1 ? 0.6f : 0.f);
     }
   }
 
@@ -142,7 +147,7 @@ class Song {
       int k = kOrder[s % 8];
       int note = k == 3 ? ch.tri[0] + 12 : ch.tri[size_t(k)];
       Voice v{.osc = Osc::Tri, .freq = Midi(note + 12), .dur = kBeat / 4 * 0.7, .attack = 0.002, .decay = 0.08, .release = 0.03};
-      mix.Add(Render(v), t0 + s * kBeat / 4, 0.12f, -0.4f);
+      mix.Add(Render(v), t0 + s * kBeat / 4, 0.17f, -0.4f);
     }
   }
 
@@ -161,11 +166,11 @@ class Song {
 
 void MakeTheme(const Out& out) {
   Song song;
-  song.Play({&kChordsA, nullptr, false, false, false, true, true, 4});        // intro
+  song.Play({&kChordsA, nullptr, false, false, false, true, true, 4, 2.0f});  // intro
   song.Play({&kChordsA, &kThemeA, true, true, true, false, false, 8});       // A
   song.Play({&kChordsB, &kThemeB, true, true, true, true, false, 8});        // B
   song.Play({&kChordsA, &kThemeA, true, true, true, false, true, 8});        // A with arpeggio
-  song.Play({&kChordsA, nullptr, false, true, false, true, true, 4});        // breakdown
+  song.Play({&kChordsA, nullptr, false, true, false, true, true, 4, 1.3f});  // breakdown
   song.Play({&kChordsB, &kThemeB, true, true, true, true, true, 8});         // B, everything
   song.Play({&kChordsA, &kThemeA, true, true, true, false, true, 4});        // A, first half
   song.Ending(Am);
