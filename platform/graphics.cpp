@@ -78,6 +78,10 @@ void SetGraphicsDriver(int driver) { st.driver = driver; }
 int Graphics(int width, int height, int depth, int hz, int flags) {
   if (width <= 0 || height <= 0) return 0;
   if (!CurrentBackend().OpenDisplay(width, height, depth, hz, flags)) return 0;
+  // A new display starts from the default drawing state; handles and fonts stay.
+  State fresh;
+  fresh.driver = st.driver;
+  st = fresh;
   st.width = width;
   st.height = height;
   SetVirtualResolution(float(width), float(height));
@@ -121,6 +125,7 @@ int GraphicsWidth() { return st.width; }
 int GraphicsHeight() { return st.height; }
 
 void Flip(int) { CurrentBackend().Flip(); }
+void FlushGraphics() { CurrentBackend().FlushQueued(); }
 void Cls() { CurrentBackend().Cls(st.clsR, st.clsG, st.clsB); }
 void SetClsColor(int r, int g, int b) { st.clsR = r, st.clsG = g, st.clsB = b; }
 

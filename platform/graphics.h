@@ -29,6 +29,9 @@ int GraphicsWidth();                    // real size of the open display
 int GraphicsHeight();
 
 void Flip(int sync = -1);               // presents; never waits for the vertical blank
+// Hands the quads queued so far to the GPU without presenting. Calling it
+// before a wait lets a software renderer draw the frame during the wait.
+void FlushGraphics();
 void Cls();
 void SetClsColor(int r, int g, int b);
 void SetVirtualResolution(float width, float height);

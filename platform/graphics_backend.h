@@ -79,6 +79,7 @@ class Backend {
   virtual void Cls(int r, int g, int b) = 0;
   virtual void Draw(const DrawCall& call) = 0;
   virtual void Flip() = 0;
+  virtual void FlushQueued() {}
 
   // Frames may differ in size (glyphs). Returns a texture id above 0.
   virtual int CreateTexture(const std::vector<Pixels>& frames, int flags) = 0;

@@ -72,6 +72,8 @@ class GLBackend : public Backend {
     sdl::SwapWindow();
   }
 
+  void FlushQueued() override { Submit(true); }
+
   int CreateTexture(const std::vector<Pixels>& frames, int flags) override {
     int id = nextTexture_++;
     GLTexture& t = textures_[id] = sdl::PackFrames(frames, flags, maxTexture_);
@@ -127,11 +129,14 @@ class GLBackend : public Backend {
     return true;
   }
 
-  void Submit() {
+  // early: hand a full chunk to the GL now, so a software renderer draws it
+  // while the frame is still being built instead of all at Flip.
+  void Submit(bool early = false) {
     if (!ready_ || quads_.Empty()) return;
     int dw = 0, dh = 0;
     sdl::DrawableSize(dw, dh);
     quads_.Flush(dw, dh, vw_, vh_);
+    if (early) glFlush();
   }
 
   void Quad(const Transform& xf, float lx, float ly, float w, float h, const GLTexture& t,
@@ -147,6 +152,7 @@ class GLBackend : public Backend {
     std::copy_n(rgba, 4, q.rgba);
     quads_.Add(q, t.id, blend);
     current_ = &t;
+    if (quads_.Pending() >= chunk_) Submit(true);
   }
 
   const GLTexture* Texture(int id) {
@@ -154,6 +160,9 @@ class GLBackend : public Backend {
     return it == textures_.end() || !it->second.id ? nullptr : &it->second;
   }
 
+  // Quads per early hand-over: big enough to keep the calls few, small enough
+  // that a software renderer starts on a large frame while it is being built.
+  static constexpr size_t chunk_ = 4096;
   bool ready_ = false;
   float vw_ = 1, vh_ = 1;
   GLint maxTexture_ = 8192;

@@ -27,6 +27,7 @@ class QuadBatcher {
   }
   GLuint LastTexture() const { return batches_.empty() ? 0 : batches_.back().texture; }
   bool Empty() const { return quads_.empty(); }
+  size_t Pending() const { return quads_.size(); }
   // Draws every pending quad into the viewport, virtual size vw x vh.
   void Flush(int viewportW, int viewportH, float vw, float vh);
 

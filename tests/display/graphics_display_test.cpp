@@ -99,6 +99,17 @@ TEST_F(GLDisplay, RotationIsClockwiseAboutTheRectsPoint) {
   ExpectNear(Pixel(105, 130), {0, 0, 0});
 }
 
+TEST_F(GLDisplay, LinesAreOnePixelThick) {
+  SetColor(255, 255, 0);
+  DrawLine(20, 30.5f, 120, 30.5f);
+  DrawLine(200.5f, 10, 200.5f, 100);
+  ExpectNear(Pixel(60, 30), {255, 255, 0});
+  ExpectNear(Pixel(60, 29), {0, 0, 0});
+  ExpectNear(Pixel(60, 31), {0, 0, 0});
+  ExpectNear(Pixel(200, 50), {255, 255, 0});
+  ExpectNear(Pixel(201, 50), {0, 0, 0});
+}
+
 TEST_F(GLDisplay, TintMultipliesTheTexture) {
   Fixture("white.png", 4, 4, true, [](int, int) { return std::array{255, 255, 255, 255}; });
   int img = LoadImage("white.png", 0);

@@ -202,3 +202,27 @@ TEST_F(GraphicsRecording, MouseInVirtualUnits) {
   EXPECT_FLOAT_EQ(VirtualMouseX(), 640);
   EXPECT_FLOAT_EQ(VirtualMouseY(), 480);
 }
+
+TEST_F(GraphicsRecording, OpeningADisplayResetsTheDrawingStateOnly) {
+  rec->FakeImage("kept.png", 4, 4);
+  int img = LoadImage("kept.png");
+  int font = LoadImageFont("Missing.ttf", 10);
+  SetImageFont(font);
+  SetColor(1, 2, 3);
+  SetAlpha(0.5f);
+  SetBlend(SHADEBLEND);
+  SetScale(2, 2);
+  SetRotation(30);
+  ASSERT_EQ(Graphics(640, 480), 1);
+  int r, g, b;
+  GetColor(r, g, b);
+  float sx, sy;
+  GetScale(sx, sy);
+  EXPECT_EQ((std::array{r, g, b}), (std::array{255, 255, 255}));
+  EXPECT_FLOAT_EQ(GetAlpha(), 1);
+  EXPECT_EQ(GetBlend(), MASKBLEND);
+  EXPECT_FLOAT_EQ(sx, 1);
+  EXPECT_FLOAT_EQ(GetRotation(), 0);
+  EXPECT_EQ(ImageWidth(img), 4);
+  EXPECT_EQ(GetImageFont(), font);
+}
