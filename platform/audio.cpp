@@ -58,9 +58,10 @@ void Collect() {
   }
 }
 
-// Every call starts here: the device catches up, then ended voices are collected.
-void Begin() {
-  Device().Sync(L().mixer);
+// Every call starts here: the device catches up (and, for calls that play,
+// starts if no driver was set), then ended voices are collected.
+void Begin(bool start = true) {
+  Device().Sync(L().mixer, start);
   Collect();
 }
 
@@ -168,14 +169,14 @@ int ClockFollower::DueFrames() {
 using namespace audio;
 
 std::vector<std::string> AudioDrivers() {
-  Begin();
+  Begin(false);
   auto list = Device().Drivers();
   Note("AudioDrivers", 0, 0, 0, "", static_cast<int>(list.size()));
   return list;
 }
 
 int AudioDriverExists(const std::string& name) {
-  Begin();
+  Begin(false);
   auto list = Device().Drivers();
   std::string want = Upper(name);
   int found = std::any_of(list.begin(), list.end(), [&](const std::string& d) { return Upper(d) == want; });
@@ -184,7 +185,7 @@ int AudioDriverExists(const std::string& name) {
 }
 
 int SetAudioDriver(const std::string& name) {
-  Begin();
+  Begin(false);
   auto list = Device().Drivers();
   std::string want = Upper(name);
   auto it = std::find_if(list.begin(), list.end(), [&](const std::string& d) { return Upper(d) == want; });
@@ -195,13 +196,13 @@ int SetAudioDriver(const std::string& name) {
 }
 
 int EnableOpenALAudio() {
-  Begin();
+  Begin(false);
   Note("EnableOpenALAudio", 0, 0, 0, "", 0);
   return 0;
 }
 
 int LoadSound(const std::string& path, int flags) {
-  Begin();
+  Begin(false);
   std::filesystem::path real = ResolvePath(path);
   std::string key = real.string();
   int handle = 0;

@@ -28,9 +28,10 @@ class AudioDevice {
   // start, leaving the device silent. The driver name is one of Drivers().
   virtual bool Open(const std::string& driver, Mixer& mixer) = 0;
   virtual void Close() = 0;
-  // Before every call: a device not yet opened picks its own driver, and a
-  // device without an audio thread lets the mixer's time catch up.
-  virtual void Sync(Mixer& mixer) = 0;
+  // Before every call: a device without an audio thread lets the mixer's time
+  // catch up. With `start` (calls that play sound), a device that no driver
+  // was set for picks its own.
+  virtual void Sync(Mixer& mixer, bool start) = 0;
   virtual void Note(const AudioCall&) {}
 };
 

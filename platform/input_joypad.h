@@ -15,7 +15,6 @@ enum : uint8_t { HAT_UP = 1, HAT_RIGHT = 2, HAT_DOWN = 4, HAT_LEFT = 8 };
 class JoystickSource {
  public:
   virtual ~JoystickSource() = default;
-  virtual void Update() = 0;  // take in the devices' current state
   virtual int Count() = 0;
   virtual std::string Name(int port) = 0;
   virtual int Axes(int port) = 0;

@@ -47,8 +47,8 @@ class SdlAudio : public AudioDevice {
     opened_ = false;
   }
 
-  void Sync(Mixer& mixer) override {
-    if (!opened_) OpenDefault(mixer);
+  void Sync(Mixer& mixer, bool start) override {
+    if (!opened_ && start) OpenDefault(mixer);
     if (null_) {
       if (int frames = clock_.DueFrames()) mixer.Advance(frames);
     }

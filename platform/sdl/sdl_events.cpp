@@ -16,25 +16,26 @@ struct Listener {
 
 std::vector<Listener> listeners;
 int nextId = 1;
-int mouseX = 0, mouseY = 0;
-
-void TrackMouse(const SDL_Event& e) {
-  if (e.type == SDL_MOUSEMOTION) mouseX = e.motion.x, mouseY = e.motion.y;
-  else if (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP) mouseX = e.button.x, mouseY = e.button.y;
-}
+bool polling = false;  // a listener that queries input must not take later events first
 
 }  // namespace
 
 void PollEvents() {
-  if (!SDL_WasInit(SDL_INIT_EVENTS)) return;
-  SDL_Event e;
-  while (SDL_PollEvent(&e)) {
-    TrackMouse(e);
-    HandleInputEvent(e);
-    // A listener may add or remove listeners: walk a copy.
-    auto now = listeners;
-    for (auto& l : now) l.call(e);
+  if (polling || !SDL_WasInit(SDL_INIT_EVENTS)) return;
+  polling = true;
+  SDL_PumpEvents();  // once: SDL_PollEvent would pump again for every event
+  SDL_Event batch[64];
+  int n;
+  while ((n = SDL_PeepEvents(batch, 64, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT)) > 0) {
+    for (int i = 0; i < n; ++i) {
+      const SDL_Event& e = batch[i];
+      HandleInputEvent(e);
+      if (listeners.empty()) continue;
+      auto now = listeners;  // a listener may add or remove listeners
+      for (auto& l : now) l.call(e);
+    }
   }
+  polling = false;
 }
 
 int AddEventListener(std::function<void(const SDL_Event&)> listener) {
@@ -44,11 +45,6 @@ int AddEventListener(std::function<void(const SDL_Event&)> listener) {
 
 void RemoveEventListener(int id) {
   std::erase_if(listeners, [id](const Listener& l) { return l.id == id; });
-}
-
-void RawMousePosition(int& x, int& y) {
-  x = mouseX;
-  y = mouseY;
 }
 
 }  // namespace platform::sdl

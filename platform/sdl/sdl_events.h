@@ -15,9 +15,6 @@ void PollEvents();
 int AddEventListener(std::function<void(const SDL_Event&)> listener);
 void RemoveEventListener(int id);
 
-// The mouse position in window pixels, from the latest motion or button event.
-void RawMousePosition(int& x, int& y);
-
 // Internal: the SDL input backend's handler (platform/sdl/sdl_input.cpp).
 void HandleInputEvent(const SDL_Event& event);
 

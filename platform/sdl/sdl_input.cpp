@@ -19,7 +19,6 @@ class SdlJoysticks : public JoystickSource {
     for (SDL_Joystick* j : pads_)
       if (j) SDL_JoystickClose(j);
   }
-  void Update() override { Open(); }
   int Count() override { return Open() ? static_cast<int>(pads_.size()) : 0; }
   std::string Name(int port) override {
     const char* n = SDL_JoystickName(pads_[port]);

@@ -49,7 +49,7 @@ bool RecordingAudio::Open(const std::string& name, audio::Mixer&) {
   return true;
 }
 
-void RecordingAudio::Sync(audio::Mixer&) {
+void RecordingAudio::Sync(audio::Mixer&, bool) {
   if (!follow_) return;
   int frames = clock_.DueFrames();
   if (frames <= 0) return;

@@ -45,7 +45,7 @@ class RecordingAudio : public audio::AudioDevice {
   std::vector<std::string> Drivers() override { return drivers; }
   bool Open(const std::string& name, audio::Mixer& mixer) override;
   void Close() override {}
-  void Sync(audio::Mixer& mixer) override;
+  void Sync(audio::Mixer& mixer, bool start) override;
   void Note(const AudioCall& call) override { calls.push_back(call); }
 
  private:

@@ -76,14 +76,14 @@ std::string EncodeOgg(const std::vector<float>& samples, int channels, int rate,
 
   const long frames = static_cast<long>(samples.size()) / channels;
   const long chunk = 1024;
-  for (long at = 0; at <= frames; at += chunk) {
-    long n = std::min(chunk, frames - at);
+  for (long at = 0;; at += chunk) {
+    long n = std::max(0L, std::min(chunk, frames - at));
     if (n > 0) {
       float** buf = vorbis_analysis_buffer(&vd, static_cast<int>(n));
       for (long i = 0; i < n; ++i)
         for (int c = 0; c < channels; ++c) buf[c][i] = samples[static_cast<size_t>((at + i) * channels + c)];
     }
-    vorbis_analysis_wrote(&vd, n > 0 ? static_cast<int>(n) : 0);  // 0 marks the end
+    vorbis_analysis_wrote(&vd, static_cast<int>(n));  // 0 marks the end
     while (vorbis_analysis_blockout(&vd, &vb) == 1) {
       vorbis_analysis(&vb, nullptr);
       vorbis_bitrate_addblock(&vb);
@@ -93,7 +93,7 @@ std::string EncodeOgg(const std::vector<float>& samples, int channels, int rate,
         AppendPages(os, out, false);
       }
     }
-    if (n <= 0) break;
+    if (n == 0) break;
   }
   AppendPages(os, out, true);
   ogg_stream_clear(&os);
