@@ -175,22 +175,27 @@ std::vector<std::string> AudioDrivers() {
   return list;
 }
 
+namespace {
+// The listed driver of that name, letter case ignored; "" when none.
+std::string ListedDriver(const std::string& name) {
+  std::string want = Upper(name);
+  for (const std::string& d : Device().Drivers())
+    if (Upper(d) == want) return d;
+  return "";
+}
+}  // namespace
+
 int AudioDriverExists(const std::string& name) {
   Begin(false);
-  auto list = Device().Drivers();
-  std::string want = Upper(name);
-  int found = std::any_of(list.begin(), list.end(), [&](const std::string& d) { return Upper(d) == want; });
+  int found = !ListedDriver(name).empty();
   Note("AudioDriverExists", 0, 0, 0, name, found);
   return found;
 }
 
 int SetAudioDriver(const std::string& name) {
   Begin(false);
-  auto list = Device().Drivers();
-  std::string want = Upper(name);
-  auto it = std::find_if(list.begin(), list.end(), [&](const std::string& d) { return Upper(d) == want; });
-  int ok = 0;
-  if (it != list.end()) ok = Device().Open(*it, L().mixer) ? 1 : 0;
+  std::string driver = ListedDriver(name);
+  int ok = !driver.empty() && Device().Open(driver, L().mixer) ? 1 : 0;
   Note("SetAudioDriver", 0, 0, 0, name, ok);
   return ok;
 }

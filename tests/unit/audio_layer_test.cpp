@@ -3,28 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "platform/audio.h"
-#include "platform/clock.h"
-#include "platform/testing/recording_audio.h"
 #include "platform/testing/sound_fixtures.h"
+#include "recording_audio_fixture.h"
 
 using namespace platform;
-using platform::testing::RecordingAudio;
 
-namespace {
-class AudioLayerTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    SetClockSource(&clock);
-    rec = &platform::testing::UseRecordingAudio();
-  }
-  void TearDown() override {
-    platform::testing::UseSdlAudio();
-    SetClockSource(nullptr);
-  }
-  ManualClock clock;
-  RecordingAudio* rec = nullptr;
-};
-}  // namespace
+using AudioLayerTest = RecordingAudioTest;
 
 TEST_F(AudioLayerTest, CallsAreLoggedWithTheClock) {
   int s = rec->AddSound(platform::testing::Sine(441, 44100, 441));

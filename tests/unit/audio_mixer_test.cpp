@@ -5,26 +5,16 @@
 #include <cmath>
 
 #include "platform/audio.h"
-#include "platform/clock.h"
-#include "platform/testing/recording_audio.h"
 #include "platform/testing/sound_fixtures.h"
+#include "recording_audio_fixture.h"
 
 using namespace platform;
-using platform::testing::RecordingAudio;
 using platform::testing::Sine;
 
 namespace {
 
-class MixerTest : public ::testing::Test {
+class MixerTest : public RecordingAudioTest {
  protected:
-  void SetUp() override {
-    SetClockSource(&clock);
-    rec = &platform::testing::UseRecordingAudio();
-  }
-  void TearDown() override {
-    platform::testing::UseSdlAudio();
-    SetClockSource(nullptr);
-  }
   // Cues and starts a sound on a new channel with the given settings.
   int Play(int sound, float volume = 1, float pan = 0, float rate = 1) {
     int ch = AllocChannel();
@@ -38,8 +28,6 @@ class MixerTest : public ::testing::Test {
   int Dc(float level, int frames, int channels = 1) {
     return rec->AddSound(std::vector<float>(static_cast<size_t>(frames) * channels, level), channels);
   }
-  ManualClock clock;
-  RecordingAudio* rec = nullptr;
 };
 
 int ZeroCrossings(const std::vector<float>& stereo, int side) {

@@ -131,6 +131,7 @@ TEST(SoundDecode, DamagedInputGivesNoSound) {
       {"Ogg header only", ogg.substr(0, 60)},
       {"Ogg capture pattern and junk", "OggS" + std::string(100, 'x')},
       {"Ogg with damaged middle", brokenOgg},
+      {"truncated Ogg", ogg.substr(0, ogg.size() * 9 / 10)},
   };
   for (const Case& c : cases) {
     std::string error;
