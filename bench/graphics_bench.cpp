@@ -7,9 +7,11 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <unistd.h>
@@ -85,6 +87,30 @@ int Search(const char* name, Layer& layer) {
   return best;
 }
 
+// Milliseconds to build and present one frame of n sprites with no pacing,
+// averaged over 8 frames after 2 to warm up.
+double Unpaced(Layer& layer, int n) {
+  SeedRnd(99);
+  auto frame = [&] {
+    layer.cls();
+    float blue = 50;
+    for (int s = 0; s <= kVirtualH; s += 10) layer.stripe(blue += 0.5f, -100, 3.0f * s, kVirtualW + 1800, 30);
+    layer.logos();
+    for (int i = 0; i <= n; ++i) {
+      int angle = Rand(360, 1);
+      int y = Rand(kVirtualH, 1);
+      int x = Rand(kVirtualW, 1);
+      layer.sprite(angle, x, y);
+    }
+    layer.present();
+  };
+  frame();
+  frame();
+  auto t0 = std::chrono::steady_clock::now();
+  for (int i = 0; i < 8; ++i) frame();
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count() / 8;
+}
+
 // The test's images, made here: a 256 x 64 strip of 16 x 16 icons and two logos.
 struct Art {
   int iconW = 256, iconH = 64, logoW = 256, logoH = 128;
@@ -113,147 +139,181 @@ int SaveArt(const std::string& name, int w, int h, const std::vector<uint8_t>& p
   return ok;
 }
 
-int RunOurs(const Art& art) {
-  if (!Graphics(kWindowW, kWindowH)) return -1;
-  SetVirtualResolution(kVirtualW, kVirtualH);
-  std::printf("OpenGL: %s, %s\n", glGetString(GL_VERSION), glGetString(GL_RENDERER));
-  SaveArt("icons.png", art.iconW, art.iconH, art.icons, false);
-  SaveArt("logo.png", art.logoW, art.logoH, art.logo, true);
-  AutoMidHandle(true);
-  int icons = LoadAnimImage("icons.png", 16, 16, 0, 64, MASKEDIMAGE);
-  int logo = LoadImage("logo.png", MASKEDIMAGE | FILTEREDIMAGE);
-  int tavrune = LoadImage("logo.png", MASKEDIMAGE | FILTEREDIMAGE);
-  auto reset = [] {
-    SetRotation(0);
-    SetScale(1, 1);
-    SetColor(255, 255, 255);
-    SetAlpha(1);
-    SetBlend(ALPHABLEND);
-  };
-  Layer ours;
-  ours.cls = [&] {
-    Cls();
-    reset();
-    SetRotation(-45);
-  };
-  ours.stripe = [](float blue, float x, float y, float w, float h) {
-    SetColor(0, 0, int(blue));
-    DrawRect(x, y, w, h);
-  };
-  ours.logos = [&] {
-    reset();
-    SetScale(1.5f, 1.5f);
-    DrawImage(logo, 0.3f * kVirtualW, 0.3f * kVirtualH);
-    DrawImage(tavrune, 0.7f * kVirtualW, 0.7f * kVirtualH);
-    SetScale(1, 1);
-  };
-  ours.sprite = [&](int angle, int x, int y) {
-    SetRotation(float(angle));
-    SetColor(0, 0, 0);
-    SetAlpha(0);
-    SetScale(2, 2);
-    DrawImage(icons, float(x), float(y), 0);
-  };
-  ours.flush = [] { FlushGraphics(); };
-  ours.present = [] { Flip(0); };
-  int best = Search("our layer", ours);
-  EndGraphics();
-  return best;
-}
+// Our layer, set up once; its window is shown for each round.
+struct Ours {
+  int icons = 0, logo = 0, tavrune = 0;
+  Layer layer;
 
-int RunSdlRenderer(const Art& art) {
-  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
-  SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-  SDL_Window* win = SDL_CreateWindow("SDL_Renderer", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWindowW,
-                                     kWindowH, SDL_WINDOW_OPENGL);
-  SDL_Renderer* r = win ? SDL_CreateRenderer(win, -1, SDL_RENDERER_ACCELERATED) : nullptr;
-  if (!r) {
-    std::printf("SDL_Renderer unavailable: %s\n", SDL_GetError());
-    return -1;
+  explicit Ours(const Art& art) {
+    SaveArt("icons.png", art.iconW, art.iconH, art.icons, false);
+    SaveArt("logo.png", art.logoW, art.logoH, art.logo, true);
+    AutoMidHandle(true);
+    icons = LoadAnimImage("icons.png", 16, 16, 0, 64, MASKEDIMAGE);
+    logo = LoadImage("logo.png", MASKEDIMAGE | FILTEREDIMAGE);
+    tavrune = LoadImage("logo.png", MASKEDIMAGE | FILTEREDIMAGE);
+    auto reset = [] {
+      SetRotation(0);
+      SetScale(1, 1);
+      SetColor(255, 255, 255);
+      SetAlpha(1);
+      SetBlend(ALPHABLEND);
+    };
+    layer.cls = [=] {
+      Cls();
+      reset();
+      SetRotation(-45);
+    };
+    layer.stripe = [](float blue, float x, float y, float w, float h) {
+      SetColor(0, 0, int(blue));
+      DrawRect(x, y, w, h);
+    };
+    layer.logos = [=, this] {
+      reset();
+      SetScale(1.5f, 1.5f);
+      DrawImage(logo, 0.3f * kVirtualW, 0.3f * kVirtualH);
+      DrawImage(tavrune, 0.7f * kVirtualW, 0.7f * kVirtualH);
+      SetScale(1, 1);
+    };
+    layer.sprite = [this](int angle, int x, int y) {
+      SetRotation(float(angle));
+      SetColor(0, 0, 0);
+      SetAlpha(0);
+      SetScale(2, 2);
+      DrawImage(icons, float(x), float(y), 0);
+    };
+    layer.flush = [] { FlushGraphics(); };
+    layer.present = [] { Flip(0); };
   }
-  SDL_RendererInfo info;
-  SDL_GetRendererInfo(r, &info);
-  std::printf("SDL_Renderer driver: %s\n", info.name);
-  SDL_RenderSetScale(r, float(kWindowW) / kVirtualW, float(kWindowH) / kVirtualH);
-  auto texture = [&](int w, int h, const std::vector<uint8_t>& px, SDL_ScaleMode mode) {
+
+  int Run(double& unpaced) {
+    if (!Graphics(kWindowW, kWindowH)) return -1;
+    SetVirtualResolution(kVirtualW, kVirtualH);
+    int best = Search("our layer", layer);
+    unpaced = std::min(unpaced, Unpaced(layer, 20000));
+    EndGraphics();
+    return best;
+  }
+};
+
+// SDL_Renderer on a window of its own, drawing the same frames.
+struct SdlRenderer {
+  SDL_Window* win = nullptr;
+  SDL_Renderer* r = nullptr;
+  SDL_Texture *icons = nullptr, *logo = nullptr;
+  Layer layer;
+
+  explicit SdlRenderer(const Art& art) {
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    win = SDL_CreateWindow("SDL_Renderer", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWindowW, kWindowH,
+                           SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    r = win ? SDL_CreateRenderer(win, -1, SDL_RENDERER_ACCELERATED) : nullptr;
+    if (!r) {
+      std::printf("SDL_Renderer unavailable: %s\n", SDL_GetError());
+      return;
+    }
+    SDL_RendererInfo info;
+    SDL_GetRendererInfo(r, &info);
+    std::printf("SDL_Renderer driver: %s\n", info.name);
+    SDL_RenderSetScale(r, float(kWindowW) / kVirtualW, float(kWindowH) / kVirtualH);
+    std::vector<uint8_t> masked = art.icons;  // the strip has no alpha channel: black is see-through
+    for (size_t i = 0; i < masked.size(); i += 4)
+      if (!masked[i] && !masked[i + 1] && !masked[i + 2]) masked[i + 3] = 0;
+    icons = Texture(art.iconW, art.iconH, masked, SDL_ScaleModeNearest);
+    logo = Texture(art.logoW, art.logoH, art.logo, SDL_ScaleModeLinear);
+    const double turn = -45 * M_PI / 180, c = std::cos(turn), s = std::sin(turn);
+    layer.cls = [this] {
+      SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+      SDL_RenderClear(r);
+      SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+    };
+    layer.stripe = [=, this](float blue, float x, float y, float w, float h) {
+      SDL_Vertex v[4];
+      const float lx[4] = {0, w, 0, w}, ly[4] = {0, 0, h, h};
+      for (int k = 0; k < 4; ++k) {
+        v[k].position = {float(x + c * lx[k] - s * ly[k]), float(y + s * lx[k] + c * ly[k])};
+        v[k].color = {0, 0, Uint8(int(blue)), 255};
+        v[k].tex_coord = {0, 0};
+      }
+      const int idx[6] = {0, 1, 2, 1, 3, 2};
+      SDL_RenderGeometry(r, nullptr, v, 4, idx, 6);
+    };
+    layer.logos = [&art, this] {
+      SDL_SetTextureColorMod(logo, 255, 255, 255);
+      SDL_SetTextureAlphaMod(logo, 255);
+      float w = art.logoW * 1.5f, h = art.logoH * 1.5f;
+      SDL_FRect a{0.3f * kVirtualW - w / 2, 0.3f * kVirtualH - h / 2, w, h};
+      SDL_FRect b{0.7f * kVirtualW - w / 2, 0.7f * kVirtualH - h / 2, w, h};
+      SDL_RenderCopyF(r, logo, nullptr, &a);
+      SDL_RenderCopyF(r, logo, nullptr, &b);
+    };
+    layer.sprite = [this](int angle, int x, int y) {
+      static const SDL_Rect cell{0, 0, 16, 16};
+      SDL_SetTextureColorMod(icons, 0, 0, 0);
+      SDL_SetTextureAlphaMod(icons, 0);
+      SDL_FRect dst{float(x) - 16, float(y) - 16, 32, 32};
+      SDL_FPoint centre{16, 16};
+      SDL_RenderCopyExF(r, icons, &cell, &dst, double(angle), &centre, SDL_FLIP_NONE);
+    };
+    // The same early hand-over our layer gets before the wait.
+    layer.flush = [this] {
+      SDL_RenderFlush(r);
+      glFlush();
+    };
+    layer.present = [this] { SDL_RenderPresent(r); };
+  }
+
+  SDL_Texture* Texture(int w, int h, const std::vector<uint8_t>& px, SDL_ScaleMode mode) {
     SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, w, h);
     SDL_UpdateTexture(t, nullptr, px.data(), w * 4);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, mode);
     return t;
-  };
-  std::vector<uint8_t> masked = art.icons;  // the strip has no alpha channel: black is see-through
-  for (size_t i = 0; i < masked.size(); i += 4)
-    if (!masked[i] && !masked[i + 1] && !masked[i + 2]) masked[i + 3] = 0;
-  SDL_Texture* icons = texture(art.iconW, art.iconH, masked, SDL_ScaleModeNearest);
-  SDL_Texture* logo = texture(art.logoW, art.logoH, art.logo, SDL_ScaleModeLinear);
-  const double turn = -45 * M_PI / 180, c = std::cos(turn), s = std::sin(turn);
-  Layer sdl;
-  sdl.cls = [&] {
-    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-    SDL_RenderClear(r);
-    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
-  };
-  sdl.stripe = [&](float blue, float x, float y, float w, float h) {
-    SDL_Vertex v[4];
-    const float lx[4] = {0, w, 0, w}, ly[4] = {0, 0, h, h};
-    for (int k = 0; k < 4; ++k) {
-      v[k].position = {float(x + c * lx[k] - s * ly[k]), float(y + s * lx[k] + c * ly[k])};
-      v[k].color = {0, 0, Uint8(int(blue)), 255};
-      v[k].tex_coord = {0, 0};
-    }
-    const int idx[6] = {0, 1, 2, 1, 3, 2};
-    SDL_RenderGeometry(r, nullptr, v, 4, idx, 6);
-  };
-  sdl.logos = [&] {
-    SDL_SetTextureColorMod(logo, 255, 255, 255);
-    SDL_SetTextureAlphaMod(logo, 255);
-    float w = art.logoW * 1.5f, h = art.logoH * 1.5f;
-    SDL_FRect a{0.3f * kVirtualW - w / 2, 0.3f * kVirtualH - h / 2, w, h};
-    SDL_FRect b{0.7f * kVirtualW - w / 2, 0.7f * kVirtualH - h / 2, w, h};
-    SDL_RenderCopyF(r, logo, nullptr, &a);
-    SDL_RenderCopyF(r, logo, nullptr, &b);
-  };
-  const SDL_Rect cell{0, 0, 16, 16};
-  sdl.sprite = [&](int angle, int x, int y) {
-    SDL_SetTextureColorMod(icons, 0, 0, 0);
-    SDL_SetTextureAlphaMod(icons, 0);
-    SDL_FRect dst{float(x) - 16, float(y) - 16, 32, 32};
-    SDL_FPoint centre{16, 16};
-    SDL_RenderCopyExF(r, icons, &cell, &dst, double(angle), &centre, SDL_FLIP_NONE);
-  };
-  sdl.flush = [&] {
-    SDL_RenderFlush(r);
-    glFlush();
-  };
-  sdl.present = [&] { SDL_RenderPresent(r); };
-  int best = Search("SDL_Renderer", sdl);
-  SDL_DestroyRenderer(r);
-  SDL_DestroyWindow(win);
-  return best;
-}
+  }
+
+  int Run(double& unpaced) {
+    if (!r) return -1;
+    SDL_ShowWindow(win);
+    int best = Search("SDL_Renderer", layer);
+    unpaced = std::min(unpaced, Unpaced(layer, 20000));
+    SDL_HideWindow(win);
+    return best;
+  }
+};
 
 }  // namespace
 
-int main() {
+// Rounds alternate the two, so both see the same machine; each reports its best round.
+int main(int argc, char** argv) {
+  int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
   fs::path root = fs::temp_directory_path() / ("voltrick_bench_" + std::to_string(::getpid()));
   fs::create_directories(root / "Files");
   SetProgramFolder(root);
   ChangeDir("Files/");
   Art art;
-  std::printf("Engine speed test workload, %dx%d window, %dx%d virtual screen, 8 frames per step\n", kWindowW,
-              kWindowH, kVirtualW, kVirtualH);
-  int ours = RunOurs(art);
-  int sdl = RunSdlRenderer(art);
-  fs::remove_all(root);
-  if (ours < 0) {
+  std::printf("Engine speed test workload, %dx%d window, %dx%d virtual screen, 8 frames per step, %d rounds\n",
+              kWindowW, kWindowH, kVirtualW, kVirtualH, rounds);
+  if (!Graphics(kWindowW, kWindowH)) {
     std::printf("Could not open the display\n");
     return 1;
   }
-  std::printf("\nLargest N holding %d frames per second:\n", kTarget - 2);
-  std::printf("  our layer (OpenGL 3.3, instanced quads): %d\n", ours);
-  std::printf("  SDL_Renderer (opengl, batching on):      %d\n", sdl);
-  if (sdl > 0) std::printf("  ratio: %.2f\n", double(ours) / sdl);
+  std::printf("OpenGL: %s, %s\n", glGetString(GL_VERSION), glGetString(GL_RENDERER));
+  Ours ours(art);
+  SdlRenderer sdl(art);
+  int bestOurs = 0, bestSdl = 0;
+  double msOurs = 1e9, msSdl = 1e9;
+  for (int round = 1; round <= rounds; ++round) {
+    std::printf("Round %d\n", round);
+    bestOurs = std::max(bestOurs, ours.Run(msOurs));
+    bestSdl = std::max(bestSdl, sdl.Run(msSdl));
+  }
+  fs::remove_all(root);
+  std::printf("\nLargest N holding %d frames per second (best of %d rounds):\n", kTarget - 2, rounds);
+  std::printf("  our layer (OpenGL 3.3, instanced quads): %d\n", bestOurs);
+  std::printf("  SDL_Renderer (opengl, batching on):      %d\n", bestSdl);
+  if (bestSdl > 0) std::printf("  ratio: %.2f\n", double(bestOurs) / bestSdl);
   else std::printf("  ratio: SDL_Renderer held no step above 500\n");
+  std::printf("Unpaced, N = 20000 (best round): our layer %.1f ms a frame, SDL_Renderer %.1f ms (%.2fx)\n",
+              msOurs, msSdl, msSdl / msOurs);
   return 0;
 }

@@ -92,6 +92,7 @@ bool ShowWindow(int width, int height, bool fullscreen, int hz) {
     SDL_SetWindowSize(window, width, height);
     SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
   }
+  SDL_GL_MakeCurrent(window, context);
   SDL_ShowWindow(window);
   SDL_RaiseWindow(window);
   SDL_PumpEvents();
