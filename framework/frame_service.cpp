@@ -115,6 +115,9 @@ int fps(int rate, int flag, int showPointer) {
   mx = static_cast<int>(platform::VirtualMouseX());
   my = static_cast<int>(platform::VirtualMouseY());
 
+  // The frame drawn so far goes to the GPU now, so a software renderer draws
+  // it during the wait and the speed test measures the machine, not the wait.
+  platform::FlushGraphics();
   Pace();
   QZVM_Play();
   DrawComments();

@@ -17,6 +17,7 @@
 #include "platform/graphics.h"
 #include "platform/graphics_backend.h"
 #include "platform/process.h"
+#include "platform/testing/recording_audio.h"
 #include "platform/testing/recording_graphics.h"
 #include "platform/testing/scripted_input.h"
 
@@ -55,6 +56,7 @@ class FrameTest : public ::testing::Test {
     clock.now = 1000;
     platform::gfx::InstallBackend(&gfx);
     input = &platform::testing::UseScriptedInput();
+    platform::testing::UseRecordingAudio();
     gfx.FakeImage("icons.png", 128, 128);
     gfx.FakeImage("logo.png", 300, 100);
     gfx.FakeImage("Tavrune.png", 200, 100);
@@ -85,6 +87,7 @@ class FrameTest : public ::testing::Test {
     fw::optin = -300, fw::OptionScreen = 0, fw::mh1 = fw::mh2 = 0;
     fw::InGame = 0, fw::GameStart = 0, fw::MouseInput = 0, fw::AvailablePlayers = 4;
     fw::StickCount = 0;
+    for (int n = 0; n < 5; ++n) fw::Stick[n].clear(), fw::StickOn[n] = fw::StickHat[n] = fw::StickBut[n] = 0;
     for (int k = 0; k < 20; ++k) fw::DrawMax[k] = fw::DrawCount[k] = 0;
     fw::DrawMax[1] = fw::DrawMax[2] = 50000;
     fw::comments.Clear();
@@ -96,6 +99,7 @@ class FrameTest : public ::testing::Test {
     platform::SetEndHandler(nullptr);
     platform::gfx::InstallBackend(nullptr);
     platform::testing::UseSdlInput();
+    platform::testing::UseSdlAudio();
     platform::SetClockSource(nullptr);
     fw::CloseLog();
     fw::DefaultOptions();
@@ -109,13 +113,17 @@ class FrameTest : public ::testing::Test {
   // Input by presented frame: each Flip applies the next of these frames, so
   // the keys of frame k are held from the end of pass k on. After the last
   // one, everything is released 1 ms later (a wait for keys to come up ends).
+  // Each presented frame's draws are kept in `frames`.
   void Script(std::vector<platform::testing::InputFrame> frames) {
     for (auto& f : frames) input->QueuePass(f);
     gfx.onFlip = [this] {
+      this->frames.push_back(gfx.log);
+      gfx.Clear();
       if (input->NextPass() && input->PassesLeft() == 0)
         input->At(platform::MilliSecs() + 1, platform::testing::InputFrame{});
     };
   }
+  std::vector<std::vector<DrawRecord>> frames;
 
   // The log's lines after its eight-line banner (closes the log).
   std::vector<std::string> Log() {
