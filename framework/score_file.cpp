@@ -27,48 +27,57 @@ bool Blank(char c) { return static_cast<unsigned char>(c) <= 32; }
 // All fields of a line at once, cut exactly as SplitText(line, "|", k, 0)
 // cuts field k: the line trimmed at both ends, then split at every "|".
 // One pass per line instead of one per field keeps large files fast.
-std::vector<std::string_view> Fields(std::string_view line) {
+void Fields(std::string_view line, std::vector<std::string_view>& out) {
   while (!line.empty() && Blank(line.front())) line.remove_prefix(1);
   while (!line.empty() && Blank(line.back())) line.remove_suffix(1);
-  std::vector<std::string_view> out;
+  out.clear();
   size_t start = 0;
   for (;;) {
     size_t bar = line.find('|', start);
     if (bar == std::string_view::npos) {
       out.push_back(line.substr(start));
-      return out;
+      return;
     }
     out.push_back(line.substr(start, bar - start));
     start = bar + 1;
   }
 }
 
-std::string Field(const std::vector<std::string_view>& fields, size_t k) {
-  return k >= 1 && k <= fields.size() ? std::string(fields[k - 1]) : kNoField;
+std::string_view Field(const std::vector<std::string_view>& fields, size_t k) {
+  return k >= 1 && k <= fields.size() ? fields[k - 1] : std::string_view(kNoField);
 }
 
 // Lines of a whole file: each ends at LF or a NUL byte, and CR bytes are
 // dropped. A file without any LF (saved with CR alone) ends its lines at CR,
-// so its records are not run together into one line.
+// so its records are not run together into one line. A line is a view of the
+// file's bytes, valid until the next call.
 class LineReader {
  public:
   explicit LineReader(const std::string& bytes)
       : bytes_(bytes), crEnds_(bytes.find('\n') == std::string::npos) {}
   bool End() const { return pos_ >= bytes_.size(); }
-  std::string Next() {
-    std::string line;
+  std::string_view Next() {
+    size_t start = pos_, end = pos_;
+    bool cr = false;
     while (pos_ < bytes_.size()) {
       char c = bytes_[pos_++];
       if (c == '\n' || c == '\0' || (c == '\r' && crEnds_)) break;
-      if (c != '\r') line += c;
+      cr = cr || c == '\r';
+      end = pos_;
     }
-    return line;
+    std::string_view line(bytes_.data() + start, end - start);
+    if (!cr) return line;
+    scratch_.clear();
+    for (char c : line)
+      if (c != '\r') scratch_ += c;
+    return scratch_;
   }
 
  private:
   const std::string& bytes_;
   bool crEnds_;
   size_t pos_ = 0;
+  std::string scratch_;  // a line with CR bytes, without them
 };
 
 std::string RecordLine(const Scores& s) {
@@ -87,7 +96,7 @@ std::string BestLine(const Scores& s) {
 }
 }  // namespace
 
-int64_t ScoreField64(const std::string& text) {
+int64_t ScoreField64(std::string_view text) {
   size_t i = 0;
   while (i < text.size() && Blank(text[i])) ++i;
   bool negative = false;
@@ -113,7 +122,7 @@ int64_t ScoreField64(const std::string& text) {
   return v >= cap ? std::numeric_limits<int64_t>::max() : int64_t(v);
 }
 
-int32_t ScoreField32(const std::string& text) {
+int32_t ScoreField32(std::string_view text) {
   int64_t v = ScoreField64(text);
   uint64_t mag = v < 0 ? uint64_t(0) - uint64_t(v) : uint64_t(v);
   const uint64_t top = uint64_t(std::numeric_limits<int32_t>::max());
@@ -122,7 +131,7 @@ int32_t ScoreField32(const std::string& text) {
 
 bool NameChar(int code) { return (code >= 32 && code <= 126 && code != '|') || (code >= 160 && code <= 255); }
 
-std::string CleanName(const std::string& name) {
+std::string CleanName(std::string_view name) {
   std::string out;
   out.reserve(name.size());
   for (char c : name)
@@ -143,11 +152,12 @@ int LoadScores() {
   ClearList(Highscores);
   LineReader in(bytes);
   bool first = true;
+  std::vector<std::string_view> f, best;
   while (!in.End()) {
-    std::string line = in.Next();
-    if (line.find('|') == std::string::npos) continue;
+    std::string_view line = in.Next();
+    if (line.find('|') == std::string_view::npos) continue;
     auto rec = std::make_shared<Scores>();
-    auto f = Fields(line);
+    Fields(line, f);
     rec->Score = ScoreField64(Field(f, 1));
     rec->Name = Trim(CleanName(Field(f, 2)));
     rec->Badges = ScoreField32(Field(f, 3));
@@ -158,8 +168,7 @@ int LoadScores() {
     rec->Quit = ScoreField32(Field(f, 8));
     if (first) MyName = rec->Name;
     first = false;
-    std::string bestLine = in.Next();
-    auto best = Fields(bestLine);
+    Fields(in.Next(), best);  // the record's fields are all read: the line's view may go
     for (size_t k = 1; k <= 30; ++k) rec->Best[k] = ScoreField32(Field(best, k));
     ListAddLast(Highscores, rec);
   }

@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace fw {
 
@@ -22,12 +23,12 @@ int32_t SetFlag(int32_t flags, int n, int v);  // bit n (1..30) = v; bits 31, 32
 // A name keeps only characters 32..126 and 160..255, never "|", so a record
 // line always splits into the same eight fields.
 bool NameChar(int code);
-std::string CleanName(const std::string& name);
+std::string CleanName(std::string_view name);
 
 // Reads a field of "scores.dat" like the platform's text-to-integer
 // conversion, but clamps instead of wrapping past the 64-bit range.
-int64_t ScoreField64(const std::string& text);
+int64_t ScoreField64(std::string_view text);
 // The absolute value of a field, clamped to 0..2147483647.
-int32_t ScoreField32(const std::string& text);
+int32_t ScoreField32(std::string_view text);
 
 }  // namespace fw

@@ -1,13 +1,10 @@
 // Score awards and their pop-ups: the times-ten rule, 120 draws rising and
 // fading, then removal; drawing order and colour clamping.
 #include <gtest/gtest.h>
-#include <unistd.h>
-
-#include <filesystem>
 
 #include "framework/awards.h"
 #include "framework/tables.h"
-#include "platform/files.h"
+#include "framework_test_folder.h"
 #include "platform/graphics.h"
 #include "platform/testing/recording_graphics.h"
 
@@ -18,10 +15,6 @@ namespace {
 class Awards : public ::testing::Test {
  protected:
   void SetUp() override {
-    root = std::filesystem::temp_directory_path() / ("voltrick_awards_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(root / "Files");
-    platform::SetProgramFolder(root);  // font files resolve inside "Files/"
-    ASSERT_TRUE(platform::ChangeDir("Files/"));
     g = &platform::testing::UseRecordingGraphics();
     ASSERT_EQ(platform::Graphics(1280, 960), 1);
     platform::SetVirtualResolution(1280, 960);
@@ -35,10 +28,9 @@ class Awards : public ::testing::Test {
     platform::ClearList(scoreget);
     sc.reset();
     platform::testing::UseRealGraphics();
-    std::filesystem::remove_all(root);
   }
   platform::testing::RecordingGraphics* g = nullptr;
-  std::filesystem::path root;
+  fwtest::TempDataFolder folder{"awards"};  // font files resolve inside its "Files/"
 };
 }  // namespace
 

@@ -1,14 +1,11 @@
 // The title screen's menu button: its draw order, the flash, the amber
 // choice, the dimmed state, what it leaves behind, and the twelve cells.
 #include <gtest/gtest.h>
-#include <unistd.h>
-
-#include <filesystem>
 
 #include "framework/menu_button.h"
 #include "framework/tables.h"
+#include "framework_test_folder.h"
 #include "platform/clock.h"
-#include "platform/files.h"
 #include "platform/graphics.h"
 #include "platform/testing/recording_graphics.h"
 
@@ -19,10 +16,6 @@ namespace {
 class MenuButton : public ::testing::Test {
  protected:
   void SetUp() override {
-    root = std::filesystem::temp_directory_path() / ("voltrick_button_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(root / "Files");
-    platform::SetProgramFolder(root);  // font files resolve inside "Files/"
-    ASSERT_TRUE(platform::ChangeDir("Files/"));
     platform::SetClockSource(&clock);
     g = &platform::testing::UseRecordingGraphics();
     ASSERT_EQ(platform::Graphics(1280, 960), 1);
@@ -36,13 +29,12 @@ class MenuButton : public ::testing::Test {
   void TearDown() override {
     Fontb[13] = 0;
     platform::testing::UseRealGraphics();
-    std::filesystem::remove_all(root);
     platform::SetClockSource(nullptr);
   }
   std::tuple<int, int, int> Rgb(const DrawRecord& r) const { return {r.r, r.g, r.b}; }
   platform::ManualClock clock;
   platform::testing::RecordingGraphics* g = nullptr;
-  std::filesystem::path root;
+  fwtest::TempDataFolder folder{"button"};  // font files resolve inside its "Files/"
   int buttonFont = 0;
 };
 }  // namespace
