@@ -2,6 +2,7 @@
 // the thirty results), newest first, fields joined by "|", lines ended CR LF.
 #include "framework/score_file.h"
 
+#include <filesystem>
 #include <limits>
 #include <string_view>
 #include <vector>
@@ -143,6 +144,9 @@ int LoadScores() {
   int type = FileType(kFile);
   if (type == 0) return 0;
   std::string bytes;
+  std::error_code ec;
+  auto size = std::filesystem::file_size(ResolvePath(kFile), ec);
+  if (!ec) bytes.reserve(size);  // one buffer instead of one per doubling
   if (type != 1 || !ReadWholeFile(kFile, bytes)) {
     keepUnreadFile = true;
     LogLine("\tscores.dat could not be read: the score history starts empty and the file is kept as it is");
@@ -173,7 +177,9 @@ int LoadScores() {
     ListAddLast(Highscores, rec);
   }
   // One stable sort gives the same order as sorting after every line: the
-  // file's records newest first, equal stamps in file order.
+  // file's records newest first, equal stamps in file order. (It also lays
+  // the list's links out together, which keeps the history screen's walk
+  // over a long history fast.)
   SortList(Highscores);
   return 0;
 }

@@ -14,6 +14,7 @@
 #include "framework/score_file.h"
 #include "framework/tables.h"
 #include "framework/text_utils.h"
+#include "framework_test_folder.h"
 #include "platform/files.h"
 
 using namespace fw;
@@ -23,11 +24,7 @@ namespace {
 class ScoreFile : public ::testing::Test {
  protected:
   void SetUp() override {
-    root = fs::temp_directory_path() / ("voltrick_scores_" + std::to_string(::getpid()));
-    fs::remove_all(root);
-    fs::create_directories(root / "Files" / "249");
-    platform::SetProgramFolder(root);
-    ASSERT_TRUE(platform::ChangeDir("Files/249/"));
+    ASSERT_TRUE(platform::ChangeDir("249/"));
     platform::ClearList(Highscores);
     MyName = "Player";
   }
@@ -36,7 +33,6 @@ class ScoreFile : public ::testing::Test {
     fs::permissions(File(), fs::perms::owner_all, ec);
     platform::ClearList(Highscores);
     MyName = "Player";
-    fs::remove_all(root);
   }
   fs::path File() const { return root / "Files" / "249" / "scores.dat"; }
   void Put(const std::string& bytes) const {
@@ -56,7 +52,8 @@ class ScoreFile : public ::testing::Test {
     return r;
   }
   static std::vector<ScoreRef> All() { return Highscores.ToVector(); }
-  fs::path root;
+  fwtest::TempDataFolder folder{"scores"};
+  const fs::path root = folder.root;
 };
 
 const char* kBest = "210|200|0|0|0|0|0|0|0|0|57|33|12|4|9|15|212|0|0|0|0|0|0|0|0|0|0|0|0|0";
