@@ -63,6 +63,11 @@ int MouseInput = 0;
 int AvailablePlayers = 4;
 int slotime = 0;
 int hitime = 0;
+int GameMode = 1;
+int GameFlags = 5;
+int GameLevel = 0;
+int score = 0;
+int MyBest[31] = {};
 
 platform::List<Scores> Highscores;
 ScoreRef High;

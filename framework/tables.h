@@ -95,6 +95,11 @@ extern int MouseInput;       // 0 for the whole run: no mouse play (start-up)
 extern int AvailablePlayers; // 4: players whose bindings the options panel shows (start-up)
 extern int slotime;          // passes left of the Slowdown power-up (play loop)
 extern int hitime;           // passes left of the Fastforward power-up (play loop)
+extern int GameMode;         // difficulty 0 Calm .. 3 Chaos (title loop; start-up sets 1)
+extern int GameFlags;        // rule variant 0 or 5..11 (title loop; start-up sets 5)
+extern int GameLevel;        // players - 1, 0..3 (title loop)
+extern int score;            // the players' scores summed, every pass (play loop)
+extern int MyBest[31];       // this game's results: 1..4 players' scores, 11..17 best stats (play loop)
 
 // Score history (score_file.cpp, score_graph.cpp; the game appends a record after each game).
 using ScoreRef = std::shared_ptr<Scores>;

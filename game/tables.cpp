@@ -1,2 +1,44 @@
 // Definitions of the game's game-wide tables.
 #include "game/tables.h"
+
+namespace game {
+
+platform::List<form> platforms;
+platform::List<yer> players;
+platform::List<die> baddies;
+platform::List<here> spheres;
+platform::List<icle> particles;
+platform::List<ur> blurs;
+
+std::shared_ptr<form> plat;
+std::shared_ptr<form> newplat;
+std::shared_ptr<yer> pla;
+std::shared_ptr<die> bad;
+std::shared_ptr<here> sp;
+std::shared_ptr<icle> part;
+std::shared_ptr<ur> bl;
+
+int layme = 0;
+int playersN = 1;
+int GravityTick = 0;
+float ExtraGravity = 0;
+int bonuscount = 0;
+int badtick = 300;
+int badtickto = 600;
+int badtickrelease = 2;
+int badtype = 1;
+int badtypetick = 10;
+int badtickreset = 10;
+int BadGrow = 40;
+int Bosses = 1;
+int TooEarly = 4;
+
+int BagOPower[100] = {};
+int BagO = 0;
+
+int bgtile = 0;
+int sphereb = 0;
+
+PlayRun run;
+
+}  // namespace game
