@@ -38,6 +38,8 @@ int BagO = 0;
 
 int bgtile = 0;
 int sphereb = 0;
+int spherebits = 0;
+int gfx2G = 0;
 
 PlayRun run;
 

@@ -51,6 +51,8 @@ extern int BagO;             // read position; 30 after a refill
 // ---- Image handles of the game's assets (LoadGame; 0 = none)
 extern int bgtile;           // "bgtiles.png", the spinning backdrop
 extern int sphereb;          // "SphereB.png", the ball's glow
+extern int spherebits;       // "SphereB.png" cut into 256 pieces of 4x4, row by row (the bursts)
+extern int gfx2G;            // "NMEGlow.png", 100 cells of 64x64: glow twin of the baddie sheet
 
 // ---- State of one run of PlayGame: set-up makes it new; the stages share it
 struct PlayRun {
