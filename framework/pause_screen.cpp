@@ -125,6 +125,7 @@ int PauseMe() {
   } while (result == 0);
 
   platform::SeedRnd(platform::MilliSecs());
+  platform::FreeImage(backdrop);  // a screen-sized texture per pause would otherwise pile up
   WaitEscapeUp();
   return result;
 }

@@ -9,6 +9,7 @@
 #include "framework/controls.h"
 #include "framework/display.h"
 #include "framework/draw.h"
+#include "framework/frame_service.h"
 #include "framework/options_panel.h"
 #include "platform/graphics.h"
 #include "platform/input.h"
@@ -166,6 +167,18 @@ TEST_F(OptionsPanel, BindingCapture) {
   KeyV[0] = 38;
   optin = -12;
   Option();
+  EXPECT_EQ(KeyV[0], 38);
+}
+
+TEST_F(OptionsPanel, TabThatClosesThePanelIsNotBound) {
+  Open();
+  gfx.mouseX = 310, gfx.mouseY = 40;  // player 1's up button
+  fps(60, 0, 0);                       // samples the pointer there
+  KeyV[0] = 38;
+  input->Press(9);
+  fps(60, 0, 0);
+  EXPECT_EQ(OptionScreen, 0);
+  EXPECT_EQ(optin, -12);
   EXPECT_EQ(KeyV[0], 38);
 }
 

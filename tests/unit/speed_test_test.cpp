@@ -4,6 +4,7 @@
 // and the log lines follow from them.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 
 #include "frame_fixture.h"
@@ -157,6 +158,15 @@ TEST_F(SpeedTest, TabEscapeAndF12DuringTheTest) {
   input->Apply(Keys({}));
   fps(60, 0, 0);
   EXPECT_EQ(OptionScreen, 0);  // the press was dropped, not kept for later
+}
+
+TEST_F(SpeedTest, AltF4DuringTheTestEndsTheRunWithSettingsSaved) {
+  HoldsUpTo(20000);
+  input->At(platform::MilliSecs() + 100, Keys({164, 115}));
+  EXPECT_THROW(AimFor(60, 2), Ended);
+  EXPECT_TRUE(std::filesystem::exists(folder.Files() / "Setup.ini"));
+  EXPECT_TRUE(std::filesystem::exists(folder.Files() / "249" / "scores.dat"));
+  EXPECT_FALSE(SpeedTestRunning());
 }
 
 }  // namespace
