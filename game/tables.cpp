@@ -40,6 +40,8 @@ int bgtile = 0;
 int sphereb = 0;
 int spherebits = 0;
 int gfx2G = 0;
+int gfx = 0;
+int gfxG = 0;
 
 PlayRun run;
 

@@ -53,6 +53,8 @@ extern int bgtile;           // "bgtiles.png", the spinning backdrop
 extern int sphereb;          // "SphereB.png", the ball's glow
 extern int spherebits;       // "SphereB.png" cut into 256 pieces of 4x4, row by row (the bursts)
 extern int gfx2G;            // "NMEGlow.png", 100 cells of 64x64: glow twin of the baddie sheet
+extern int gfx;              // "PlatRaw.png", 100 cells of 64x64: runners, wings, tiles (90 coloured, 92 white)
+extern int gfxG;             // "PlatGlow.png", the glow twin of gfx, cell for cell
 
 // ---- State of one run of PlayGame: set-up makes it new; the stages share it
 struct PlayRun {
