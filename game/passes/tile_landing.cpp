@@ -18,6 +18,11 @@ constexpr int kDownSlot = 8;  // action slot of a player's Down control
 
 bool Near(double probe, double top) { return std::fabs(probe - top) < 5.0; }
 
+// A runner or baddie (cell top-left x, y; feet at y + 56) over the tile and on its top.
+bool FeetOnTile(const form& p, int n, int slot, float x, float y, float sy) {
+  return OverTile(x, TileX(p, n)) && OnTileTop(static_cast<double>(y) + 56.0, sy, TileTop(p, slot));
+}
+
 // Feet on the tile top, the speed stopped, the row's carry taken when larger.
 template <class Lander>
 void SettleOn(Lander& who, const form& p, int slot) {
@@ -68,9 +73,7 @@ void LandPlayers(form& p, int n, int& pressed) {
     if (p.t != kColouredRow && p.t != kWhiteRow) continue;
     if (fw::PlayKey(kDownSlot, who.cont) != 0) continue;  // holding Down drops through
     if (!(who.sy >= -1.0f)) continue;                      // rising fast passes up through
-    if (who.dead != 0) continue;
-    if (!OverTile(who.x, TileX(p, n))) continue;
-    if (!OnTileTop(static_cast<double>(who.y) + 56.0, who.sy, TileTop(p, slot))) continue;
+    if (who.dead != 0 || !FeetOnTile(p, n, slot, who.x, who.y, who.sy)) continue;
     pressed = 1;
     if (p.hit[slot] == 0 && p.t == kWhiteRow) PaintByFoot(p, n, slot, who, pressed);
     const bool thud = who.sy > 2.1f;  // read before the settle stops the fall
@@ -88,8 +91,7 @@ void LandBaddies(form& p, int n, int& pressed) {
     die& b = *bad;
     if (!(b.sy >= -1.0f)) continue;
     if (b.t == kCarrier || b.t == kWyvern) continue;  // the two that fly level
-    if (!OverTile(b.x, TileX(p, n))) continue;
-    if (!OnTileTop(static_cast<double>(b.y) + 56.0, b.sy, TileTop(p, slot))) continue;
+    if (!FeetOnTile(p, n, slot, b.x, b.y, b.sy)) continue;
     pressed = 1;
     SettleOn(b, p, slot);
   }
