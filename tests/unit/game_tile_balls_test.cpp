@@ -68,7 +68,7 @@ TEST_F(TileBalls, PaintRepaintAndCombo) {
       {white.get(), 2, 6, 47, 2, 1},
   };
   for (const Step& s : steps) {
-    audio->ClearLog();
+    effects->Clear();
     PaintByBall(*s.row, s.n, *ball, 0);
     EXPECT_EQ(ball->combo, s.combo);
     EXPECT_EQ(p2->score, s.score);

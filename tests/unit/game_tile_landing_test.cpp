@@ -93,7 +93,7 @@ TEST_F(TileLanding, PaintingByFootAwardsOnceAndSettles) {
   EXPECT_EQ(p->sy, 0.0f);
   EXPECT_EQ(p->floored, 1);
   // Landing again: settled, no second award.
-  audio->ClearLog();
+  effects->Clear();
   LandPlayers(*row, 0, pressed);
   EXPECT_EQ(p->Floors, 1);
   EXPECT_EQ(p->score, 5);
@@ -143,7 +143,7 @@ TEST_F(TileLanding, LandingSoundThresholdAndCarry) {
   for (float sy : {just, above}) {
     platforms.Clear();
     players.Clear();
-    audio->ClearLog();
+    effects->Clear();
     auto row = Row(kColouredRow, 300, 400, 1);
     auto p = Player(1, 300, 344, sy);
     int pressed = 0;

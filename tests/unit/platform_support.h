@@ -1,6 +1,6 @@
 // Fixture of the platform-pass tests: a game world on the recording drawing
-// layer, audio and input, the tile sheets loaded, every sound effect a sound
-// of its own, and small makers of rows, players, baddies and balls.
+// layer, audio and input, the tile sheets loaded, the effects played read
+// back, and small makers of rows, players, baddies and balls.
 #pragma once
 #include <memory>
 #include <vector>
@@ -9,9 +9,9 @@
 #include "framework/tables.h"
 #include "game/passes/platform_steps.h"
 #include "game/tables.h"
+#include "game_sounds.h"
 #include "game_support.h"
 #include "platform/graphics.h"
-#include "platform/testing/recording_audio.h"
 #include "platform/testing/recording_graphics.h"
 #include "platform/testing/scripted_input.h"
 
@@ -22,31 +22,26 @@ class PlatformTest : public GameTest {
   void SetUp() override {
     GameTest::SetUp();
     draw = &platform::testing::UseRecordingGraphics();
-    audio = &platform::testing::UseRecordingAudio();
     input = &platform::testing::UseScriptedInput();
-    fw::DefaultOptions();
+    effects = std::make_unique<EffectLog>();
     fw::Options[7] = 0;  // every pass drawn
     for (int k = 1; k < 20; ++k) fw::DrawMax[k] = 50000;
-    fw::LChan = 20;
     fw::gamespeed = 0.7f;
     fw::slotime = fw::hitime = 0;
-    for (int k = 1; k <= 200; ++k) fw::sfx[k] = 0;
-    for (int k = 1; k <= 40; ++k) fw::sfx[k] = audio->AddSound(std::vector<float>(64, 0.5f));
     draw->FakeImage("PlatRaw.png", 640, 640);
     draw->FakeImage("PlatGlow.png", 640, 640);
     platform::AutoMidHandle(true);
     game::gfx = platform::LoadAnimImage("PlatRaw.png", 64, 64, 0, 100, 3);
     game::gfxG = platform::LoadAnimImage("PlatGlow.png", 64, 64, 0, 100, 3);
     Empty();
-    audio->ClearLog();
+    effects->Clear();
   }
   void TearDown() override {
     Empty();
     game::gfx = game::gfxG = 0;
+    effects.reset();
     for (int k = 1; k <= 200; ++k) fw::sfx[k] = 0;
-    fw::DefaultOptions();
     platform::testing::UseSdlInput();
-    platform::testing::UseSdlAudio();
     GameTest::TearDown();
   }
   static void Empty() {
@@ -61,14 +56,7 @@ class PlatformTest : public GameTest {
     game::layme = 0;
   }
 
-  // Effect numbers played, in order (each effect has a sound of its own).
-  std::vector<int> Played() const {
-    std::vector<int> out;
-    for (const auto& c : audio->Calls("CueSound"))
-      for (int k = 1; k <= 200; ++k)
-        if (fw::sfx[k] == c.a) out.push_back(k);
-    return out;
-  }
+  std::vector<int> Played() const { return effects->Played(); }  // effect numbers, in order
 
   // A row of kind t at (x, y) with tiles -w..w, every offset oy, at the back.
   static std::shared_ptr<game::form> Row(int t, float x, float y, int w, float oy = 0) {
@@ -125,7 +113,7 @@ class PlatformTest : public GameTest {
   }
 
   platform::testing::RecordingGraphics* draw = nullptr;
-  platform::testing::RecordingAudio* audio = nullptr;
+  std::unique_ptr<EffectLog> effects;
   platform::testing::ScriptedInput* input = nullptr;
 };
 
