@@ -42,6 +42,10 @@ int spherebits = 0;
 int gfx2G = 0;
 int gfx = 0;
 int gfxG = 0;
+int sphere = 0;
+int gfx2 = 0;
+int powers = 0;
+int powersG = 0;
 
 PlayRun run;
 

@@ -55,6 +55,10 @@ extern int spherebits;       // "SphereB.png" cut into 256 pieces of 4x4, row by
 extern int gfx2G;            // "NMEGlow.png", 100 cells of 64x64: glow twin of the baddie sheet
 extern int gfx;              // "PlatRaw.png", 100 cells of 64x64: runners, wings, tiles (90 coloured, 92 white)
 extern int gfxG;             // "PlatGlow.png", the glow twin of gfx, cell for cell
+extern int sphere;           // "Sphere.png", the ball
+extern int gfx2;             // "NMERaw.png", 100 cells of 64x64: the baddie sheet (token icons)
+extern int powers;           // "Pickup.png", 20 cells of 64x64: frame k - 1 is power kind k
+extern int powersG;          // "PickupGlow.png": glow twin of powers
 
 // ---- State of one run of PlayGame: set-up makes it new; the stages share it
 struct PlayRun {
