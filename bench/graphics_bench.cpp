@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <unistd.h>
@@ -87,9 +88,18 @@ int Search(const char* name, Layer& layer) {
   return best;
 }
 
-// Milliseconds to build and present one frame of n sprites with no pacing,
-// averaged over 8 frames after 2 to warm up.
-double Unpaced(Layer& layer, int n) {
+double ThreadCpuMs() {
+  timespec t;
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+struct Cost {
+  double wall = 1e9, mainCpu = 1e9;  // ms a frame: elapsed, and the calling thread's own CPU time
+};
+
+// Builds and presents frames of n sprites with no pacing: 8 frames after 2 to warm up.
+Cost Unpaced(Layer& layer, int n) {
   SeedRnd(99);
   auto frame = [&] {
     layer.cls();
@@ -107,8 +117,17 @@ double Unpaced(Layer& layer, int n) {
   frame();
   frame();
   auto t0 = std::chrono::steady_clock::now();
+  double c0 = ThreadCpuMs();
   for (int i = 0; i < 8; ++i) frame();
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count() / 8;
+  Cost c;
+  c.mainCpu = (ThreadCpuMs() - c0) / 8;
+  c.wall = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count() / 8;
+  return c;
+}
+
+void Keep(Cost& best, const Cost& c) {
+  best.wall = std::min(best.wall, c.wall);
+  best.mainCpu = std::min(best.mainCpu, c.mainCpu);
 }
 
 // The test's images, made here: a 256 x 64 strip of 16 x 16 icons and two logos.
@@ -185,11 +204,11 @@ struct Ours {
     layer.present = [] { Flip(0); };
   }
 
-  int Run(double& unpaced) {
+  int Run(Cost& unpaced) {
     if (!Graphics(kWindowW, kWindowH)) return -1;
     SetVirtualResolution(kVirtualW, kVirtualH);
     int best = Search("our layer", layer);
-    unpaced = std::min(unpaced, Unpaced(layer, 20000));
+    Keep(unpaced, Unpaced(layer, 20000));
     EndGraphics();
     return best;
   }
@@ -271,11 +290,11 @@ struct SdlRenderer {
     return t;
   }
 
-  int Run(double& unpaced) {
+  int Run(Cost& unpaced) {
     if (!r) return -1;
     SDL_ShowWindow(win);
     int best = Search("SDL_Renderer", layer);
-    unpaced = std::min(unpaced, Unpaced(layer, 20000));
+    Keep(unpaced, Unpaced(layer, 20000));
     SDL_HideWindow(win);
     return best;
   }
@@ -301,11 +320,11 @@ int main(int argc, char** argv) {
   Ours ours(art);
   SdlRenderer sdl(art);
   int bestOurs = 0, bestSdl = 0;
-  double msOurs = 1e9, msSdl = 1e9;
+  Cost costOurs, costSdl;
   for (int round = 1; round <= rounds; ++round) {
     std::printf("Round %d\n", round);
-    bestOurs = std::max(bestOurs, ours.Run(msOurs));
-    bestSdl = std::max(bestSdl, sdl.Run(msSdl));
+    bestOurs = std::max(bestOurs, ours.Run(costOurs));
+    bestSdl = std::max(bestSdl, sdl.Run(costSdl));
   }
   fs::remove_all(root);
   std::printf("\nLargest N holding %d frames per second (best of %d rounds):\n", kTarget - 2, rounds);
@@ -313,7 +332,8 @@ int main(int argc, char** argv) {
   std::printf("  SDL_Renderer (opengl, batching on):      %d\n", bestSdl);
   if (bestSdl > 0) std::printf("  ratio: %.2f\n", double(bestOurs) / bestSdl);
   else std::printf("  ratio: SDL_Renderer held no step above 500\n");
-  std::printf("Unpaced, N = 20000 (best round): our layer %.1f ms a frame, SDL_Renderer %.1f ms (%.2fx)\n",
-              msOurs, msSdl, msSdl / msOurs);
+  std::printf("Unpaced, N = 20000 (best round), ms a frame:\n");
+  std::printf("  our layer:    %6.1f elapsed, %6.1f CPU on the drawing thread\n", costOurs.wall, costOurs.mainCpu);
+  std::printf("  SDL_Renderer: %6.1f elapsed, %6.1f CPU on the drawing thread\n", costSdl.wall, costSdl.mainCpu);
   return 0;
 }

@@ -17,7 +17,7 @@ layout(location = 2) in vec2 a_v;
 layout(location = 3) in vec4 a_uv;
 layout(location = 4) in vec4 a_col;
 uniform vec2 u_scale;
-out vec2 v_uv;
+noperspective out vec2 v_uv;  // flat 2D: no perspective divide per pixel
 flat out vec4 v_col;  // one colour a quad: no interpolation to set up
 void main() {
   vec2 c = vec2(float(gl_VertexID & 1), float(gl_VertexID >> 1));
@@ -29,7 +29,7 @@ void main() {
 )";
 
 const char* kFragment = R"(#version 330 core
-in vec2 v_uv;
+noperspective in vec2 v_uv;
 flat in vec4 v_col;
 uniform sampler2D u_tex;
 out vec4 o_col;
@@ -38,7 +38,7 @@ void main() { o_col = texture(u_tex, v_uv) * v_col; }
 
 // Mask blending: blending off, texels below half alpha left out.
 const char* kMaskFragment = R"(#version 330 core
-in vec2 v_uv;
+noperspective in vec2 v_uv;
 flat in vec4 v_col;
 uniform sampler2D u_tex;
 out vec4 o_col;

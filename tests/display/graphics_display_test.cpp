@@ -1,7 +1,9 @@
 // The OpenGL drawing layer on a real window: what reaches the pixels.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <unistd.h>
@@ -108,6 +110,42 @@ TEST_F(GLDisplay, LinesAreOnePixelThick) {
   ExpectNear(Pixel(60, 31), {0, 0, 0});
   ExpectNear(Pixel(200, 50), {255, 255, 0});
   ExpectNear(Pixel(201, 50), {0, 0, 0});
+}
+
+// Turned, scaled and mirrored sprites, small and large, on and half off the
+// screen, light exactly the pixels whose centres lie inside them.
+TEST_F(GLDisplay, TurnedSpritesCoverExactlyTheirPixels) {
+  Fixture("square.png", 8, 8, true, [](int, int) { return std::array{255, 255, 255, 255}; });
+  AutoMidHandle(true);
+  int img = LoadImage("square.png", 0);
+  struct Case {
+    float x, y, sx, sy, turn;
+  } cases[] = {{100, 100, 2, 2, 30},   {150, 120, 3.5f, 3.5f, -70}, {160, 120, 7, 7, 30},
+               {80, 60, 2, -3, 200},   {-3, 50, 3, 3, 45},          {318, 238, 2.5f, 1.5f, 10}};
+  for (const Case& c : cases) {
+    Cls();
+    SetScale(c.sx, c.sy);
+    SetRotation(c.turn);
+    DrawImage(img, c.x, c.y);
+    int pm = GrabPixmap(0, 0, 320, 240);
+    unsigned char* p = PixmapPixels(pm);
+    double rad = c.turn * M_PI / 180, cs = std::cos(rad), sn = std::sin(rad);
+    int wrong = 0, checked = 0;
+    for (int py = 0; py < 240; ++py)
+      for (int px = 0; px < 320; ++px) {
+        double dx = px + 0.5 - c.x, dy = py + 0.5 - c.y;
+        double lx = (cs * dx + sn * dy) / c.sx, ly = (-sn * dx + cs * dy) / c.sy;  // undo turn, then scale
+        double edge = std::min(std::abs(std::abs(lx) - 4), std::abs(std::abs(ly) - 4));
+        if (edge < 0.05) continue;
+        bool inside = lx >= -4 && lx < 4 && ly >= -4 && ly < 4;
+        bool lit = p[(py * 320 + px) * 4] > 128;
+        wrong += inside != lit;
+        checked += inside;
+      }
+    FreePixmap(pm);
+    EXPECT_GT(checked, 20) << c.x << "," << c.y;
+    EXPECT_EQ(wrong, 0) << "sprite at " << c.x << "," << c.y << " scale " << c.sx << "x" << c.sy;
+  }
 }
 
 TEST_F(GLDisplay, TintMultipliesTheTexture) {
