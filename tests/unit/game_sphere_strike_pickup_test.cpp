@@ -9,43 +9,27 @@
 #include "framework/tables.h"
 #include "game/passes/sphere_turn.h"
 #include "game_sounds.h"
-#include "game_support.h"
+#include "game_sphere_support.h"
 
 using namespace game;
 
 namespace {
-class SphereTurn : public gametest::GameTest {
+class SphereTurn : public gametest::SphereTest {
  protected:
   void SetUp() override {
-    GameTest::SetUp();
-    particles.Clear();
-    blurs.Clear();
-    spheres.Clear();
-    baddies.Clear();
-    fw::scoreget.Clear();
-    run = PlayRun{};
+    SphereTest::SetUp();
     run.lives = 3;
-    fw::slotime = fw::hitime = 0;
     GravityTick = 0;
     spherebits = 77;
-    gfx2G = 55;
   }
   void TearDown() override {
-    particles.Clear();
-    blurs.Clear();
-    spheres.Clear();
-    fw::scoreget.Clear();
     fw::GameFlags = 0;
-    fw::slotime = fw::hitime = 0;
     GravityTick = 0;
-    GameTest::TearDown();
+    spherebits = 0;
+    SphereTest::TearDown();
   }
   static std::shared_ptr<here> Sphere(int x, int y, int t, float ys = 0, float life = 0) {
-    auto s = std::make_shared<here>();
-    s->x = x;
-    s->y = y;
-    s->t = t;
-    s->ys = ys;
+    auto s = Loose(t, x, y, 0, ys);
     s->life = life;
     return s;
   }
@@ -186,7 +170,7 @@ TEST_F(SphereTurn, TokenPaysCountsSoundsLeavesItsGlowAndBurstsGreen) {
   EXPECT_EQ(pop.g, 80);
   ASSERT_EQ(blurs.Count(), 1);
   const ur& glow = *blurs.First();
-  EXPECT_EQ(glow.img, 55);
+  EXPECT_EQ(glow.img, gfx2G);
   EXPECT_EQ(glow.frm, 30);
   EXPECT_EQ(glow.x, 400.0f);
   EXPECT_EQ(glow.y, 300.0f);
