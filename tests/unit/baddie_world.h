@@ -38,6 +38,7 @@ class BaddieWorld : public GameTest {
   void TearDown() override {
     Empty();
     game::gfx2 = game::gfx2G = 0;
+    for (int k = 1; k <= 200; ++k) fw::sfx[k] = 0;  // no handle outlives the effect log
     GameTest::TearDown();
   }
   static void Empty() {
