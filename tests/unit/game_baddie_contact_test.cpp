@@ -58,7 +58,7 @@ TEST_F(BaddieContact, SquisherBoxDecidesSquishOrHurt) {
     b->size = 1;
     b->x = 500;
     b->y = 300;
-    auto p = Player(500 + c.dx, 300 + c.dy);
+    auto p = Player(1, 500 + c.dx, 300 + c.dy);
     p->sy = c.sy;
     EXPECT_EQ(Meet(b, p), 0) << c.why;
     EXPECT_EQ(b->t, c.want == kSquish ? kSquished : kSquisher) << c.why;
@@ -69,7 +69,7 @@ TEST_F(BaddieContact, SquisherBoxDecidesSquishOrHurt) {
 
 TEST_F(BaddieContact, SquishCreditsThePlayerAndLeavesAnAfterImage) {
   auto b = Baddie(kSquisher, 200.7f, 300.4f);
-  auto p = Player(200, 290.5f, 2);
+  auto p = Player(2, 200, 290.5f);
   p->sy = 4;
   p->shieldtick = 300;  // a shield does not stop a squish
   p->hold = 1;
@@ -99,7 +99,7 @@ TEST_F(BaddieContact, SquishCreditsThePlayerAndLeavesAnAfterImage) {
 
   fw::slotime = 5;  // ten times the points; a pop-up at y - 8 truncated toward zero
   auto b2 = Baddie(kSquisher, 0, 10);
-  auto p2 = Player(0, 4.5f);
+  auto p2 = Player(1, 0, 4.5f);
   p2->sy = 1;
   Meet(b2, p2);
   EXPECT_EQ(p2->score, 250);
@@ -108,7 +108,7 @@ TEST_F(BaddieContact, SquishCreditsThePlayerAndLeavesAnAfterImage) {
 
 TEST_F(BaddieContact, SquisherHurtsEvenAPlayerCarryingABall) {
   auto b = Baddie(kSquisher, 100, 100);
-  auto p = Player(100, 100);
+  auto p = Player(1, 100, 100);
   p->hold = 1;
   Meet(b, p);
   EXPECT_EQ(run.lives, 2);
@@ -138,7 +138,7 @@ TEST_F(BaddieContact, ContactBoxGrowsWithSize) {
     b->size = c.size;
     b->x = 500;
     b->y = 100;
-    auto p = Player(500 + c.dx, 100 + c.dy);
+    auto p = Player(1, 500 + c.dx, 100 + c.dy);
     const int removeme = Meet(b, p);
     if (c.size < 1) {
       EXPECT_EQ(removeme, c.touch ? 1 : 0) << c.size << " " << c.dx << " " << c.dy;
@@ -199,9 +199,9 @@ TEST_F(BaddieContact, HurtByKindShieldPoolAndCarriedBall) {
 TEST_F(BaddieContact, LastLifeGoesToTheFirstPlayerAndTheSecondDiesInTheSamePass) {
   run.lives = 1;
   Baddie(kBat, 300, 300);
-  auto one = Player(300, 300, 1);
-  auto two = Player(310, 300, 2);
-  auto gone = Player(300, 300, 3);
+  auto one = Player(1, 300, 300);
+  auto two = Player(2, 310, 300);
+  auto gone = Player(3, 300, 300);
   gone->dead = 1;
   BaddiePass();
   EXPECT_EQ(run.lives, 0);
@@ -216,7 +216,7 @@ TEST_F(BaddieContact, LastLifeGoesToTheFirstPlayerAndTheSecondDiesInTheSamePass)
 TEST_F(BaddieContact, OnePlayerOntoTwoSquishersSquishesOneAndIsHurtByTheOther) {
   auto first = Baddie(kSquisher, 300, 300);
   auto second = Baddie(kSquisher, 300, 300);
-  auto p = Player(300, 290);
+  auto p = Player(1, 300, 290);
   p->sy = 5;
   BaddiePass();  // fresh baddies only gain fall speed on their first turn
   EXPECT_EQ(first->t, kSquished);
@@ -229,8 +229,8 @@ TEST_F(BaddieContact, OnePlayerOntoTwoSquishersSquishesOneAndIsHurtByTheOther) {
 TEST_F(BaddieContact, ShrunkBaddieIsSquashedByEveryPlayerWhoTouchesItAndLeavesOnce) {
   auto a = Baddie(kCarrier, 400, 300, 1, 0.5f);
   auto b = Baddie(kBat, 50, 600);
-  auto p1 = Player(400, 310, 1);
-  auto p2 = Player(405, 310, 2);
+  auto p1 = Player(1, 400, 310);
+  auto p2 = Player(2, 405, 310);
   p2->shieldtick = 300;
   p2->hold = 1;
   BaddiePass();
@@ -269,7 +269,7 @@ TEST_F(BaddieContact, SquashFramesAndTruncation) {
     b->size = 0.5f;
     b->x = c.bx;
     b->y = 200;
-    auto p = Player(c.bx, 216.5f);
+    auto p = Player(1, c.bx, 216.5f);
     p->sy = 3;  // a shrunk Squisher is never squished, only squashed
     EXPECT_EQ(Meet(b, p), 1) << c.t;
     EXPECT_EQ(b->t, c.t);
@@ -282,7 +282,7 @@ TEST_F(BaddieContact, SquashFramesAndTruncation) {
 
 TEST_F(BaddieContact, DeadPlayersMeetNoBaddie) {
   auto a = Baddie(kBat, 300, 300, 1, 0.5f);
-  auto p = Player(300, 300);
+  auto p = Player(1, 300, 300);
   p->dead = 2;
   run.lives = 0;
   BaddiePass();

@@ -17,12 +17,7 @@ using platform::testing::DrawRecord;
 namespace {
 class BaddiePassTest : public gametest::BaddieWorld {
  protected:
-  std::vector<DrawRecord> Sprites() const {
-    std::vector<DrawRecord> out;
-    for (const auto& d : gfx->Of(DrawRecord::Image))
-      if (d.image == gfx2) out.push_back(d);
-    return out;
-  }
+  std::vector<DrawRecord> Sprites() const { return DrawsOf(gfx2); }
 };
 
 // Finds a generator state from which a resting Squid aged over 560 wakes
