@@ -15,7 +15,7 @@ namespace platform::sdl {
 struct GLTexture {
   GLuint id = 0;                     // 0 until uploaded (images made before the GL context)
   int width = 0, height = 0;
-  int flags = 0;                     // image flags: FILTEREDIMAGE, MIPMAPPEDIMAGE
+  int flags = 0;                     // image flags; FILTEREDIMAGE picks linear filtering
   std::vector<std::array<uint16_t, 4>> frames;  // u0, v0, u1, v1 over 65535
   std::array<uint16_t, 2> white{};   // a texel that is opaque white
   std::vector<std::array<int, 2>> origins;     // frame top-left in texels

@@ -234,6 +234,36 @@ TEST_F(GLDisplay, TextWidthMatchesWhatIsDrawn) {
   EXPECT_EQ(outside, 0);
 }
 
+TEST_F(GLDisplay, TrueTypeTextStaysInsideItsMeasuredBox) {
+  fs::copy_file("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", root / "Files" / "sans.ttf",
+                fs::copy_options::overwrite_existing);
+  int font = LoadImageFont("sans.ttf", 24, 4);
+  ASSERT_NE(font, 0);
+  SetImageFont(font);
+  const std::string text = "Wilder Chance";
+  int w = static_cast<int>(TextWidth(text)), h = static_cast<int>(TextHeight(text));
+  EXPECT_GT(w, 100);
+  EXPECT_GE(h, 24);
+  SetColor(255, 255, 255);
+  DrawText(text, 20, 100);
+  int pm = GrabPixmap(0, 0, 320, 240);
+  unsigned char* p = PixmapPixels(pm);
+  int inside = 0, outside = 0, minX = 320, maxX = 0;
+  for (int y = 0; y < 240; ++y)
+    for (int x = 0; x < 320; ++x) {
+      if (p[(y * 320 + x) * 4] < 64) continue;
+      bool in = x >= 20 && x < 20 + w && y >= 100 && y < 100 + h;
+      (in ? inside : outside)++;
+      minX = std::min(minX, x), maxX = std::max(maxX, x);
+    }
+  FreePixmap(pm);
+  EXPECT_GT(inside, 200);
+  EXPECT_EQ(outside, 0);
+  EXPECT_LT(minX, 24);       // ink starts at the left edge
+  EXPECT_GT(maxX, 20 + w - 6);  // and reaches the measured width
+  SetImageFont(0);
+}
+
 TEST_F(GLDisplay, GrabbedImageDrawsBackTheSamePixels) {
   SetColor(10, 200, 30);
   DrawRect(0, 0, 16, 8);
