@@ -18,15 +18,8 @@ class LayoutTest : public gametest::GameTest {
     platform::ClearList(platforms);
     platform::ClearList(baddies);
     layme = 0;
-    Bosses = 1;
     bonuscount = 0;
-    badtype = 1;
-    badtickto = 600;
-    badtickrelease = 2;
-    badtypetick = 10;
-    badtickreset = 10;
-    BadGrow = 40;
-    TooEarly = 4;
+    CalmSpawns();
     clock.now = 123456;
   }
   static int Fit(int x, int w) {

@@ -14,14 +14,7 @@ class Spawning : public gametest::GameTest {
   void SetUp() override {
     GameTest::SetUp();
     platform::ClearList(baddies);
-    badtick = 300;
-    badtickto = 600;
-    badtickrelease = 2;
-    badtype = 1;
-    badtypetick = 10;
-    badtickreset = 10;
-    BadGrow = 40;
-    TooEarly = 4;
+    CalmSpawns();
   }
 };
 

@@ -67,6 +67,18 @@ class GameTest : public ::testing::Test {
     platform::SetClockSource(nullptr);
     std::filesystem::remove_all(root);
   }
+  // The spawn pace of a one-player "Calm" game before its first spawn.
+  static void CalmSpawns() {
+    game::badtick = 300;
+    game::badtickto = 600;
+    game::badtickrelease = 2;
+    game::badtype = 1;
+    game::badtypetick = 10;
+    game::badtickreset = 10;
+    game::BadGrow = 40;
+    game::Bosses = 1;
+    game::TooEarly = 4;
+  }
   static void Screen(int w, int h) {
     fw::JScrw = w;
     fw::JScrh = h;
