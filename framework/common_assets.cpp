@@ -1,6 +1,7 @@
 // Loading the shared assets; the intro frame of the first loading. Failed loads leave handle 0; the platform logs each one.
 #include "framework/common_assets.h"
 
+#include "framework/background.h"
 #include "framework/draw.h"
 #include "framework/fonts.h"
 #include "framework/log.h"
@@ -38,13 +39,7 @@ void LoadSoundEffects() {
 int DrawIntro() {
   CLS3d(1);
   ResetDraw();
-  float b = 50.0f;
-  SetRot(-45);
-  for (int y0 = 0; y0 <= JScrh; y0 += 10) {
-    b += 0.5f;
-    SetCol(0, 0, b);
-    DrawRect(-100, float(3 * y0), float(JScrw + 1800), 30);
-  }
+  DrawStripes();
   ResetDraw();
   SetSize(1.5f);
   DrawImage(logo, float(0.4 * JScrh), float(0.3 * JScrh), 0);

@@ -1,7 +1,4 @@
 // The program's entry point.
-#include <cstdio>
+#include "game/startup.h"
 
-int main() {
-  std::puts("Voltrick: the game's start-up is not built yet.");
-  return 0;
-}
+int main() { return game::RunGame(); }

@@ -36,16 +36,24 @@ int TooEarly = 4;
 int BagOPower[100] = {};
 int BagO = 0;
 
-int bgtile = 0;
+int gfx = 0, gfxG = 0;
+int gfx2 = 0, gfx2G = 0;
+int powers = 0, powersG = 0;
+int sphere = 0;
 int sphereb = 0;
 int spherebits = 0;
-int gfx2G = 0;
-int gfx = 0;
-int gfxG = 0;
-int sphere = 0;
-int gfx2 = 0;
-int powers = 0;
-int powersG = 0;
+int arc = 0;
+int theme = 0;
+int bgtile = 0;
+int gamelogo = 0;
+
+int MenuGfx[100] = {};
+int MenuGfxU[100] = {};
+std::string MenuTxt[100];
+int menumost = 0;
+std::string Credit[100];
+int credits = 1;
+int mostis[20] = {};
 
 PlayRun run;
 

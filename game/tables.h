@@ -5,6 +5,7 @@
 // live in framework/tables.h.
 #pragma once
 #include <memory>
+#include <string>
 
 #include "game/records.h"
 #include "platform/list.h"
@@ -48,17 +49,26 @@ extern int TooEarly;         // calm-start count, 4 at set-up; AddaBad lowers it
 extern int BagOPower[100];   // slots 1..30: power kinds 1..10, three of each, shuffled
 extern int BagO;             // read position; 30 after a refill
 
-// ---- Image handles of the game's assets (LoadGame; 0 = none)
-extern int bgtile;           // "bgtiles.png", the spinning backdrop
-extern int sphereb;          // "SphereB.png", the ball's glow
-extern int spherebits;       // "SphereB.png" cut into 256 pieces of 4x4, row by row (the bursts)
-extern int gfx2G;            // "NMEGlow.png", 100 cells of 64x64: glow twin of the baddie sheet
-extern int gfx;              // "PlatRaw.png", 100 cells of 64x64: runners, wings, tiles (90 coloured, 92 white)
-extern int gfxG;             // "PlatGlow.png", the glow twin of gfx, cell for cell
+// ---- Handles of the game's assets (LoadGame, at every opening of the display; 0 = none)
+extern int gfx, gfxG;        // "PlatRaw.png"/"PlatGlow.png": players 0-37, wings 40-47, tiles 90/92
+extern int gfx2, gfx2G;      // "NMERaw.png"/"NMEGlow.png": baddies, tokens, spike 91
+extern int powers, powersG;  // "Pickup.png"/"PickupGlow.png": power kinds 1-10 in frames 0-9
 extern int sphere;           // "Sphere.png", the ball
-extern int gfx2;             // "NMERaw.png", 100 cells of 64x64: the baddie sheet (token icons)
-extern int powers;           // "Pickup.png", 20 cells of 64x64: frame k - 1 is power kind k
-extern int powersG;          // "PickupGlow.png": glow twin of powers
+extern int sphereb;          // "SphereB.png", the soft halo
+extern int spherebits;       // "SphereB.png" cut into 256 cells of 4x4, the pieces of a burst
+extern int arc;              // "arc.png", 100 frames of the ring gauge
+extern int theme;            // "Theme.ogg", the title music (plays once)
+extern int bgtile;           // "bgtiles.png", the spinning backdrop
+extern int gamelogo;         // "VoltrickLogo.png", the title logo
+
+// ---- Title tips (LoadGame) and credit lines (start-up)
+extern int MenuGfx[100];     // image handle of tip 1..menumost
+extern int MenuGfxU[100];    // frame of that image
+extern std::string MenuTxt[100];  // title "|" line of each tip
+extern int menumost;         // number of tips: 15 once loaded, 0 before
+extern std::string Credit[100];   // credit lines in slots 1..20
+extern int credits;          // next free credit slot: 1 at start, 21 after start-up
+extern int mostis[20];       // statistics maxima 1..8, rewritten on the statistics screen
 
 // ---- State of one run of PlayGame: set-up makes it new; the stages share it
 struct PlayRun {

@@ -1,0 +1,102 @@
+// Start-up from launch to the title loop's door: the tables and credit lines,
+// the window title, the log in order, the hold of the loading screen.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "framework/display.h"
+#include "framework/tables.h"
+#include "framework_test_folder.h"
+#include "game/credits.h"
+#include "game/startup.h"
+#include "game/tables.h"
+#include "platform/clock.h"
+#include "platform/testing/recording_audio.h"
+#include "platform/testing/recording_graphics.h"
+#include "platform/testing/scripted_input.h"
+
+namespace {
+int loads = 0;
+int loadAt = 0;
+int CountingLoader() {
+  ++loads;
+  loadAt = platform::MilliSecs();
+  return 0;
+}
+
+class StartUpTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    gfx = &platform::testing::UseRecordingGraphics();
+    platform::testing::UseRecordingAudio();
+    platform::testing::UseScriptedInput();
+    platform::SetClockSource(&clock);
+    platform::SetProgramFolder(folder.root);  // start-up enters "Files/" itself
+    fw::LoadGame = CountingLoader;
+    loads = 0;
+    game::credits = 1;
+    for (auto& c : game::Credit) c.clear();
+  }
+  void TearDown() override {
+    fw::LoadGame = nullptr;
+    platform::SetClockSource(nullptr);
+  }
+  fwtest::TempDataFolder folder{"startup"};
+  platform::ManualClock clock;
+  platform::testing::RecordingGraphics* gfx = nullptr;
+};
+}  // namespace
+
+TEST_F(StartUpTest, TitleCreditsLogAndHold) {
+  clock.now = 1000;
+  game::StartUp();
+  EXPECT_EQ(fw::GameName, "#249 : Voltrick 2.2 Wilder Chance Events");
+  EXPECT_EQ(gfx->title, fw::GameName);
+  EXPECT_FALSE(gfx->pointerShown);
+  EXPECT_EQ(loads, 1);
+  EXPECT_EQ(platform::CurrentDir(), (folder.Files() / "249").string() + "/");
+  EXPECT_GE(clock.now, loadAt);
+  EXPECT_GE(clock.now, 1000 + 2500 - 1);  // held until 2.5 s after the display step began
+  EXPECT_LE(clock.now, 1000 + 2500 + 1);
+  EXPECT_EQ(fw::InGame, 0);
+  EXPECT_EQ(fw::AvailablePlayers, 4);
+  EXPECT_EQ(fw::GameBadges, 16);
+  EXPECT_EQ(fw::DrawMax[1], 50000);
+
+  EXPECT_EQ(game::credits, 21);
+  EXPECT_EQ(game::Credit[0], "");
+  EXPECT_EQ(game::Credit[1], "A Game by Morvalen");
+  EXPECT_EQ(game::Credit[3], "");
+  EXPECT_EQ(game::Credit[7], "");
+  EXPECT_EQ(game::Credit[9], "using Morvalen's Framework");
+  EXPECT_EQ(game::Credit[10], "");
+  EXPECT_EQ(game::Credit[11], "Graphics");
+  EXPECT_EQ(game::Credit[17], "");
+  EXPECT_EQ(game::Credit[18], "Sound");
+  EXPECT_EQ(game::Credit[20], "Sound Effects by Morvalen");
+  EXPECT_EQ(game::Credit[21], "");
+  EXPECT_EQ(game::Credit[4], "Game");
+
+  auto lines = folder.LogLines();
+  auto at = [&](const std::string& l) {
+    return std::find(lines.begin(), lines.end(), l) - lines.begin();
+  };
+  ASSERT_LT(at("\tSetup Loaded"), static_cast<long>(lines.size()));
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "\tSetup Loaded"), 1);
+  long loaded = at("\tSetup Loaded");
+  EXPECT_EQ(lines[loaded - 1].rfind("\tRequested Resolution : 800x600", 0), 0u);
+  EXPECT_EQ(lines[loaded + 1], "");
+  EXPECT_EQ(lines[loaded + 2], "Grabbing Previous Scores");
+  EXPECT_EQ(lines[loaded + 3], "");
+  EXPECT_EQ(lines.back(), "Finished Loading");
+}
+
+TEST_F(StartUpTest, SlowLoadingIsNotHeldLonger) {
+  clock.now = 5000;
+  fw::LoadGame = [] {
+    platform::Delay(3000);
+    return 0;
+  };
+  game::StartUp();
+  EXPECT_LT(clock.now, 5000 + 3000 + 50);
+}
