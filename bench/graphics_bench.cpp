@@ -44,7 +44,18 @@ struct Layer {
   std::function<void(int angle, int x, int y)> sprite;
   std::function<void()> flush;    // hands the queued frame to the GL before the wait
   std::function<void()> present;
+  std::function<int()> logoRed;   // red of the back buffer at the first logo's centre
 };
+
+// A layer that draws nothing measures nothing: the first logo must be on screen.
+bool Draws(const char* name, Layer& layer) {
+  layer.cls();
+  layer.logos();
+  layer.flush();
+  if (layer.logoRed() > 100) return true;
+  std::printf("  %s drew nothing: its figures are left out\n", name);
+  return false;
+}
 
 // The speed test's search with the end-of-frame service's pacing and average.
 int Search(const char* name, Layer& layer) {
@@ -202,11 +213,18 @@ struct Ours {
     };
     layer.flush = [] { FlushGraphics(); };
     layer.present = [] { Flip(0); };
+    layer.logoRed = [] {
+      int pm = GrabPixmap(kWindowW * 3 / 10, kWindowH * 3 / 10, 1, 1);
+      int red = PixmapPixels(pm)[0];
+      FreePixmap(pm);
+      return red;
+    };
   }
 
   int Run(Cost& unpaced) {
     if (!Graphics(kWindowW, kWindowH)) return -1;
     SetVirtualResolution(kVirtualW, kVirtualH);
+    if (!Draws("our layer", layer)) return 0;
     int best = Search("our layer", layer);
     Keep(unpaced, Unpaced(layer, 20000));
     EndGraphics();
@@ -280,6 +298,12 @@ struct SdlRenderer {
       glFlush();
     };
     layer.present = [this] { SDL_RenderPresent(r); };
+    layer.logoRed = [] {
+      unsigned char px[4] = {};
+      glReadBuffer(GL_BACK);
+      glReadPixels(kWindowW * 3 / 10, kWindowH - 1 - kWindowH * 3 / 10, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, px);
+      return int(px[0]);
+    };
   }
 
   SDL_Texture* Texture(int w, int h, const std::vector<uint8_t>& px, SDL_ScaleMode mode) {
@@ -293,6 +317,8 @@ struct SdlRenderer {
   int Run(Cost& unpaced) {
     if (!r) return -1;
     SDL_ShowWindow(win);
+    SDL_PumpEvents();  // SDL_Renderer draws nothing until it has seen its window shown
+    if (!Draws("SDL_Renderer", layer)) return 0;
     int best = Search("SDL_Renderer", layer);
     Keep(unpaced, Unpaced(layer, 20000));
     SDL_HideWindow(win);
