@@ -57,6 +57,24 @@ bool Draws(const char* name, Layer& layer) {
   return false;
 }
 
+// One frame of the speed test, up to the hand-over: stripes, logos, n + 1 sprites.
+void BuildFrame(Layer& layer, int n) {
+  layer.cls();
+  float blue = 50;
+  for (int s = 0; s <= kVirtualH; s += 10) {
+    blue += 0.5f;
+    layer.stripe(blue, -100, 3.0f * s, kVirtualW + 1800, 30);
+  }
+  layer.logos();
+  for (int i = 0; i <= n; ++i) {
+    int angle = Rand(360, 1);
+    int y = Rand(kVirtualH, 1);
+    int x = Rand(kVirtualW, 1);
+    layer.sprite(angle, x, y);
+  }
+  layer.flush();
+}
+
 // The speed test's search with the end-of-frame service's pacing and average.
 int Search(const char* name, Layer& layer) {
   SeedRnd(1234);
@@ -66,20 +84,7 @@ int Search(const char* name, Layer& layer) {
     busyMs = 0;
     for (int frame = 0; frame < 8; ++frame) {
       int t0 = Now();
-      layer.cls();
-      float blue = 50;
-      for (int s = 0; s <= kVirtualH; s += 10) {
-        blue += 0.5f;
-        layer.stripe(blue, -100, 3.0f * s, kVirtualW + 1800, 30);
-      }
-      layer.logos();
-      for (int i = 0; i <= n; ++i) {
-        int angle = Rand(360, 1);
-        int y = Rand(kVirtualH, 1);
-        int x = Rand(kVirtualW, 1);
-        layer.sprite(angle, x, y);
-      }
-      layer.flush();
+      BuildFrame(layer, n);
       int t1 = Now();
       do SDL_Delay(1);
       while (Now() < last - 2 + 1000.0 / 60);
@@ -113,16 +118,7 @@ struct Cost {
 Cost Unpaced(Layer& layer, int n) {
   SeedRnd(99);
   auto frame = [&] {
-    layer.cls();
-    float blue = 50;
-    for (int s = 0; s <= kVirtualH; s += 10) layer.stripe(blue += 0.5f, -100, 3.0f * s, kVirtualW + 1800, 30);
-    layer.logos();
-    for (int i = 0; i <= n; ++i) {
-      int angle = Rand(360, 1);
-      int y = Rand(kVirtualH, 1);
-      int x = Rand(kVirtualW, 1);
-      layer.sprite(angle, x, y);
-    }
+    BuildFrame(layer, n);
     layer.present();
   };
   frame();
