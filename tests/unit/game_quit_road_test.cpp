@@ -10,6 +10,7 @@
 #include "framework/tables.h"
 #include "game/play_game.h"
 #include "game/tables.h"
+#include "game/title/title_loop.h"
 #include "musicgen/qzvm.h"
 #include "platform/files.h"
 #include "platform/input.h"
@@ -84,4 +85,46 @@ TEST_F(QuitRoad, EscapeQuitNameAndANewRecordFirst) {
   EXPECT_EQ(fw::Highscores.First()->Name, "Zed");
   EXPECT_EQ(fw::Highscores.First()->Quit, 1);
   EXPECT_EQ(fw::Highscores.Last()->Name, "Old");
+}
+
+TEST_F(QuitRoad, FromTheTitleAndBackToItsGraph) {
+  fw::MyName = "Pl";
+  game::TitleState t;
+  game::TitleEntry(t);
+  const InputFrame none, start = Keys({90}), esc = Keys({27}), up = Keys({38}), space = Keys({32}),
+                         enter = Keys({13}), back = Keys({8});
+  Script({none, none, start, start,             // title passes; Start held for two of them
+          none, none, none, esc,                // passes of play, then Escape
+          none, up, none, space,                // Quit
+          none, none, none, none,               // closing frame, the name entry opens
+          back, none, back, none, Typed("Zed"), none, none, none, none, enter,
+          none, none});                         // the title again
+  auto next = gfx.onFlip;
+  gfx.onFlip = [&, next] {
+    next();
+    if (platform::KeyDown(27)) input->At(platform::MilliSecs() + 5, InputFrame{});
+  };
+  int passes = 0;
+  while (fw::Highscores.Count() == 0 && passes < 100) {
+    game::TitlePass(t);
+    ++passes;
+  }
+  ASSERT_EQ(fw::Highscores.Count(), 1) << "a game was started, quit and recorded";
+  EXPECT_EQ(fw::InGame, 0);
+  game::TitlePass(t);
+  EXPECT_EQ(t.QuitTitle, 0);
+
+  const fw::Scores& rec = *fw::Highscores.First();
+  EXPECT_EQ(rec.Name, "Zed");
+  EXPECT_EQ(rec.Quit, 1);
+  EXPECT_EQ(rec.GameMode, fw::GameMode);  // the title's choices
+  EXPECT_EQ(rec.GameFlags, fw::GameFlags);
+  EXPECT_EQ(rec.Level, 0);
+  bool graphed = false;
+  for (int i = 1; i <= 25; ++i) graphed |= fw::HighTable[i] == fw::Highscores.First();
+  EXPECT_TRUE(graphed) << "the title's graph holds the new record";
+  fw::Highscores.Clear();
+  fw::LoadScores();
+  ASSERT_EQ(fw::Highscores.Count(), 1);
+  EXPECT_EQ(fw::Highscores.First()->Name, "Zed");
 }
