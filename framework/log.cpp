@@ -30,8 +30,12 @@ int OpenLog() {
 }
 
 int Debug(const std::string& text) {
-  if (DebugFile) WriteLine(DebugFile, text);
-  else std::fprintf(stderr, "%s\n", text.c_str());
+  if (DebugFile) {
+    WriteLine(DebugFile, text);
+    FlushFile(DebugFile);  // a crash or a kill loses no line of the log
+  } else {
+    std::fprintf(stderr, "%s\n", text.c_str());
+  }
   return 0;
 }
 

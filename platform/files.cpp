@@ -132,6 +132,10 @@ void CloseFile(const Stream& stream) {
   }
 }
 
+void FlushFile(const Stream& stream) {
+  if (stream && stream->file && stream->writing) std::fflush(stream->file);
+}
+
 std::string ReadLine(const Stream& stream) {
   std::string line;
   if (!stream || !stream->file) return line;

@@ -27,6 +27,7 @@ Stream WriteFile(const std::string& name);
 // renames it over the target, so the old file or the new one is always whole.
 Stream WriteFileAtomic(const std::string& name);
 void CloseFile(const Stream& stream);
+void FlushFile(const Stream& stream);          // hands buffered bytes to the system
 
 std::string ReadLine(const Stream& stream);   // to LF or NUL; CR dropped
 void WriteLine(const Stream& stream, const std::string& line);  // adds CR LF

@@ -91,3 +91,13 @@ TEST_F(FilesTest, DeleteFile) {
   EXPECT_EQ(FileType("x.dat"), 0);
   EXPECT_FALSE(DeleteFile("x.dat"));
 }
+
+TEST_F(FilesTest, FlushedLinesReachTheFileBeforeClose) {
+  auto w = WriteFile("log.txt");
+  WriteLine(w, "kept");
+  FlushFile(w);
+  std::ifstream raw(root / "Files" / "log.txt", std::ios::binary);
+  std::string bytes((std::istreambuf_iterator<char>(raw)), {});
+  EXPECT_EQ(bytes, "kept\r\n");
+  CloseFile(w);
+}
