@@ -75,6 +75,9 @@ struct PlayRun {
   int exitcode = 0;          // 0 running, 1 statistics left, 99 quit from the pause screen
   int exitlatch = 0;         // game-over input lock 0/1
   int overtick = 0;          // game-over frames; 2 on the first game-over frame
+  int Living = 0;            // players with dead 0, counted by the score row each pass
+  int AllReleased = 1;       // 1 when no player holds slot 10 or 11 this pass (score row)
+  int bossline = 0;          // 1 when this pass's level banner wants "Boss Level" under it
   int killcount = 0;         // ball kills and squishes since the last bonus carrier
   int killsforbonus = 0;     // kills per forced bonus carrier (difficulty, variant)
   int lives = 0;             // shared pool of lives, 3 per player
