@@ -35,21 +35,10 @@ class ScoreAndGameOver : public gametest::ScreenTest {
     Players(1);
   }
   void TearDown() override {
-    platform::ClearList(players);
     platform::testing::UseSdlInput();
     fw::score = 0;
     ScreenTest::TearDown();
   }
-  void Players(int n) {
-    platform::ClearList(players);
-    playersN = n;
-    for (int c = 1; c <= n; ++c) {
-      auto p = std::make_shared<yer>();
-      p->cont = c;
-      platform::ListAddLast(players, p);
-    }
-  }
-  std::shared_ptr<yer> Player(int cont) { return players.ToVector()[cont - 1]; }
   void Hold(const std::set<int>& keys) {
     for (int k : {kZ, kX, kA, kS}) keys.count(k) ? in->Press(k) : in->Release(k);
   }

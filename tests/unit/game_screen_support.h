@@ -3,11 +3,13 @@
 // (size / 2 pixels a character), budgets that never run out, and look-ups of
 // the logged texts.
 #pragma once
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "framework/fonts.h"
 #include "framework/tables.h"
+#include "game/tables.h"
 #include "game_support.h"
 #include "platform/graphics.h"
 #include "platform/testing/recording_graphics.h"
@@ -30,10 +32,23 @@ class ScreenTest : public GameTest {
     for (int k = 0; k < 20; ++k) fw::DrawMax[k] = 100000, fw::DrawCount[k] = 0;
   }
   void TearDown() override {
+    platform::ClearList(game::players);
     for (int& f : fw::Fontb) f = 0;
     fw::Font[5] = 0;
     GameTest::TearDown();
   }
+  // A fresh game's players 1..n (playersN = n), each with this `dead`.
+  static void Players(int n, int dead = 0) {
+    platform::ClearList(game::players);
+    game::playersN = n;
+    for (int c = 1; c <= n; ++c) {
+      auto p = std::make_shared<game::yer>();
+      p->cont = c;
+      p->dead = dead;
+      platform::ListAddLast(game::players, p);
+    }
+  }
+  static std::shared_ptr<game::yer> Player(int cont) { return game::players.ToVector()[cont - 1]; }
   static int FontOf(int face, int step) { return fw::Fontb[(face - 1) * 10 + step]; }
   std::vector<DrawRecord> Texts() const { return gfx->Of(DrawRecord::Text); }
   // The logged texts equal to `text`, in drawing order.

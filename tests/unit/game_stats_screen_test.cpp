@@ -34,24 +34,12 @@ class StatsScreen : public gametest::ScreenTest {
     game::gfx = platform::LoadAnimImage("PlatRaw.png", 64, 64, 0, 100);
     for (int& m : mostis) m = 0;
     for (int& b : fw::MyBest) b = 0;
-    Players(1);
+    Players(1, 1);
   }
   void TearDown() override {
-    platform::ClearList(players);
     game::gfx = 0;
     ScreenTest::TearDown();
   }
-  void Players(int n) {
-    platform::ClearList(players);
-    playersN = n;
-    for (int c = 1; c <= n; ++c) {
-      auto p = std::make_shared<yer>();
-      p->cont = c;
-      p->dead = 1;
-      platform::ListAddLast(players, p);
-    }
-  }
-  std::shared_ptr<yer> Player(int cont) { return players.ToVector()[cont - 1]; }
   static void Stats(yer& p, std::initializer_list<int> v) {
     int32_t* f[8] = {&p.BallThrow, &p.BallHit, &p.Kills, &p.Squished, &p.Picks, &p.Combo, &p.Floors, &p.score};
     int i = 0;
@@ -137,7 +125,7 @@ TEST_F(StatsScreen, ExitCodeAloneOpensTheGate) {
 
 TEST_F(StatsScreen, MaximaClearedInSlotsOneToTenThenRaised) {
   for (int n = 0; n < 20; ++n) mostis[n] = 1000 + n;
-  Players(3);
+  Players(3, 1);
   Stats(*Player(1), {5, 0, 2, 0, 1, 7, 40, 900});
   Stats(*Player(2), {5, 3, 1, 0, 1, 2, 50, 300});
   Stats(*Player(3), {1, 1, 9, 0, 0, 0, 0, 1000});
@@ -153,7 +141,7 @@ TEST_F(StatsScreen, MaximaClearedInSlotsOneToTenThenRaised) {
   EXPECT_EQ(mostis[10], 0);
   EXPECT_EQ(pla, Player(3));
   // A second game's lower values are its maxima: each frame starts afresh.
-  Players(1);
+  Players(1, 1);
   Stats(*Player(1), {1, 1, 1, 1, 1, 1, 1, 1});
   run.overtick = 200;
   GameOverScreen();
@@ -169,7 +157,7 @@ TEST_F(StatsScreen, ColumnsRestInTheirCornersWithBoxHeadingAndFigure) {
                  {1600, 900, {{40, 80}, {1560, 80}, {40, 530}, {1560, 530}}}};
   for (const auto& s : screens) {
     Screen(s.w, s.h);
-    Players(4);
+    Players(4, 1);
     run.overtick = 150;
     gfx->Clear();
     GameOverScreen();
@@ -205,7 +193,7 @@ TEST_F(StatsScreen, ColumnsRestInTheirCornersWithBoxHeadingAndFigure) {
 }
 
 TEST_F(StatsScreen, ColumnsSlideInFromTheSides) {
-  Players(2);
+  Players(2, 1);
   for (auto [w, tapt, k] : {std::tuple{1280, 2, 1416}, {1440, 2, 1652}, {1600, 2, 1888}, {1280, 92, 336}}) {
     Screen(w, 900);
     run.overtick = tapt;
@@ -219,7 +207,7 @@ TEST_F(StatsScreen, ColumnsSlideInFromTheSides) {
 }
 
 TEST_F(StatsScreen, RowsLightTheBestsAndKeepMyBest) {
-  Players(2);
+  Players(2, 1);
   Stats(*Player(1), {4, 0, 3, 0, 2, 6, 10, 500});
   Stats(*Player(2), {4, 2, 1, 0, 5, 6, 12, 800});
   fw::MyBest[11] = 9;   // kept: the counts are below it
@@ -259,7 +247,7 @@ TEST_F(StatsScreen, RowsLightTheBestsAndKeepMyBest) {
 }
 
 TEST_F(StatsScreen, AllZeroStatsAreWhiteForEveryone) {
-  Players(3);
+  Players(3, 1);
   run.overtick = 120;
   GameOverScreen();
   for (size_t c = 0; c < 3; ++c)
