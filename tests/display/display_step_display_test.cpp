@@ -18,6 +18,7 @@
 #include "framework/tables.h"
 #include "platform/audio.h"
 #include "platform/files.h"
+#include "shipped_data.h"
 #include "platform/graphics.h"
 
 using namespace fw;
@@ -27,13 +28,7 @@ namespace {
 class DisplayStep : public ::testing::Test {
  protected:
   void SetUp() override {
-    // The data folder the build generated beside this program.
-    fs::path shipped = fs::read_symlink("/proc/self/exe").parent_path() / "Files" / "Common";
-    root = fs::temp_directory_path() / ("voltrick_display_" + std::to_string(::getpid()));
-    fs::remove_all(root);
-    fs::create_directories(root / "Files" / "249");
-    fs::copy(shipped, root / "Files" / "Common", fs::copy_options::recursive);
-    platform::SetProgramFolder(root);
+    root = displaytest::UseShippedData("display", false);
   }
   void TearDown() override {
     CloseLog();

@@ -23,6 +23,7 @@
 #include "framework/tables.h"
 #include "platform/audio.h"
 #include "platform/files.h"
+#include "shipped_data.h"
 #include "platform/graphics.h"
 #include "platform/process.h"
 #include "platform/testing/scripted_input.h"
@@ -45,12 +46,7 @@ int RunSpeedTest() { return AimFor(60, 2); }
 class FrameSession : public ::testing::Test {
  protected:
   void SetUp() override {
-    fs::path shipped = fs::read_symlink("/proc/self/exe").parent_path() / "Files" / "Common";
-    root = fs::temp_directory_path() / ("voltrick_frame_" + std::to_string(::getpid()));
-    fs::remove_all(root);
-    fs::create_directories(root / "Files" / "249");
-    fs::copy(shipped, root / "Files" / "Common", fs::copy_options::recursive);
-    platform::SetProgramFolder(root);
+    root = displaytest::UseShippedData("frame", false);
     input = &platform::testing::UseScriptedInput();
     platform::SetEndHandler([] { throw Ended{}; });
   }

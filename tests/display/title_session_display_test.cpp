@@ -18,6 +18,7 @@
 #include "game/tables.h"
 #include "game/title/title_loop.h"
 #include "platform/files.h"
+#include "shipped_data.h"
 #include "platform/graphics.h"
 #include "platform/input.h"
 #include "platform/process.h"
@@ -32,14 +33,7 @@ struct Ended {};
 class TitleSession : public ::testing::Test {
  protected:
   void SetUp() override {
-    fs::path shipped = fs::read_symlink("/proc/self/exe").parent_path() / "Files";
-    root = fs::temp_directory_path() / ("voltrick_title_" + std::to_string(::getpid()));
-    fs::remove_all(root);
-    fs::create_directories(root / "Files");
-    fs::copy(shipped / "Common", root / "Files" / "Common", fs::copy_options::recursive);
-    fs::copy(shipped / "249", root / "Files" / "249", fs::copy_options::recursive);
-    fs::remove(root / "Files" / "249" / "scores.dat");
-    platform::SetProgramFolder(root);
+    root = displaytest::UseShippedData("title", true);
     input = &platform::testing::UseScriptedInput();
     audio = &platform::testing::UseRecordingAudio();
     platform::SetEndHandler([] { throw Ended{}; });
