@@ -48,13 +48,7 @@ class DisplayStep : public ::testing::Test {
     ASSERT_TRUE(platform::ChangeDir(GameFolder()));
     ChangeRes();
   }
-  std::vector<std::string> Log() {
-    CloseLog();
-    std::ifstream in(root / "Files" / "Debug.txt", std::ios::binary);
-    std::vector<std::string> lines;
-    for (std::string l; std::getline(in, l);) lines.push_back(l.substr(0, l.size() - (l.ends_with('\r') ? 1 : 0)));
-    return lines;
-  }
+  std::vector<std::string> Log() { return displaytest::LogLines(root); }
   // True when `want` appears in `lines` in this order (other lines may lie between).
   static bool InOrder(const std::vector<std::string>& lines, const std::vector<std::string>& want) {
     auto at = lines.begin();

@@ -80,13 +80,7 @@ class FrameSession : public ::testing::Test {
     LastFrame = platform::MilliSecs();
     ChangeRes();
   }
-  std::vector<std::string> Log() {
-    CloseLog();
-    std::ifstream in(root / "Files" / "Debug.txt", std::ios::binary);
-    std::vector<std::string> lines;
-    for (std::string l; std::getline(in, l);) lines.push_back(l.substr(0, l.size() - (l.ends_with('\r') ? 1 : 0)));
-    return lines;
-  }
+  std::vector<std::string> Log() { return displaytest::LogLines(root); }
   std::string SetupIni() {
     std::ifstream in(root / "Files" / "Setup.ini", std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});

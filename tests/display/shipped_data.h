@@ -1,11 +1,15 @@
-// A temporary program folder for display tests: "Files/Common/" copied from the
+// A temporary program folder for display tests, and its log read back: "Files/Common/" copied from the
 // data the build generated beside the test program, and the game's folder
 // "Files/249/" empty or copied too. The platform's files are pointed at it.
 #pragma once
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <vector>
+
+#include "framework/log.h"
 
 #include "platform/files.h"
 
@@ -26,6 +30,15 @@ inline std::filesystem::path UseShippedData(const std::string& tag, bool withGam
   }
   platform::SetProgramFolder(root);
   return root;
+}
+
+// Closes the log and returns the lines of "Files/Debug.txt" without their CR LF.
+inline std::vector<std::string> LogLines(const std::filesystem::path& root) {
+  fw::CloseLog();
+  std::ifstream in(root / "Files" / "Debug.txt", std::ios::binary);
+  std::vector<std::string> lines;
+  for (std::string l; std::getline(in, l);) lines.push_back(l.substr(0, l.size() - (l.ends_with('\r') ? 1 : 0)));
+  return lines;
 }
 
 }  // namespace displaytest

@@ -45,13 +45,7 @@ class TitleSession : public ::testing::Test {
     fw::CloseLog();
     fs::remove_all(root);
   }
-  std::vector<std::string> Log() {
-    fw::CloseLog();
-    std::ifstream in(root / "Files" / "Debug.txt", std::ios::binary);
-    std::vector<std::string> lines;
-    for (std::string l; std::getline(in, l);) lines.push_back(l.substr(0, l.size() - (l.ends_with('\r') ? 1 : 0)));
-    return lines;
-  }
+  std::vector<std::string> Log() { return displaytest::LogLines(root); }
   fs::path root;
   platform::testing::ScriptedInput* input = nullptr;
   platform::testing::RecordingAudio* audio = nullptr;
