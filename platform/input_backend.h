@@ -59,5 +59,9 @@ void SetInputBackend(InputBackend* backend);
 InputState& CurrentInputState();
 InputBackend& CurrentInputBackend();
 InputBackend& SdlInputBackend();  // the real one (platform/sdl/sdl_input.cpp)
+// Closes the SDL backend's joypads; its next joypad query opens the pads SDL
+// sees then. The game never calls it (it reads the pads once, at start-up);
+// tests do, after attaching SDL's virtual pads.
+void ReopenSdlJoypads();
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 // The real input backend: SDL keyboard, text, mouse and quit events feed the
 // shared input state; joypads are SDL joysticks, opened on the first joypad
-// query (the game reads them once at start-up, before any window exists).
+// query (the game reads them once at start-up, before any window exists), so
+// a pad plugged in later is not seen.
 #include <SDL.h>
 
 #include <vector>
@@ -15,9 +16,11 @@ namespace {
 
 class SdlJoysticks : public JoystickSource {
  public:
-  ~SdlJoysticks() override {
-    for (SDL_Joystick* j : pads_)
-      if (j) SDL_JoystickClose(j);
+  ~SdlJoysticks() override { Close(); }
+  void Close() {
+    for (SDL_Joystick* j : pads_) SDL_JoystickClose(j);
+    pads_.clear();
+    tried_ = false;
   }
   int Count() override { return Open() ? static_cast<int>(pads_.size()) : 0; }
   std::string Name(int port) override {
@@ -35,12 +38,13 @@ class SdlJoysticks : public JoystickSource {
   bool Open() {
     if (tried_) return ok_;
     tried_ = true;
-    if (SDL_InitSubSystem(SDL_INIT_JOYSTICK) != 0) return ok_ = false;
+    if (!up_) up_ = SDL_InitSubSystem(SDL_INIT_JOYSTICK) == 0;
+    if (!up_) return ok_ = false;
     for (int i = 0; i < SDL_NumJoysticks(); ++i)
       if (SDL_Joystick* j = SDL_JoystickOpen(i)) pads_.push_back(j);
     return ok_ = true;
   }
-  bool tried_ = false, ok_ = false;
+  bool tried_ = false, ok_ = false, up_ = false;
   std::vector<SDL_Joystick*> pads_;
 };
 
@@ -53,6 +57,7 @@ class SdlInput : public InputBackend {
   bool JoyButton(int port, int button) override { return reader_.Button(port, button); }
   float JoyAxisValue(int port, JoyAxis axis) override { return reader_.Axis(port, axis); }
   float JoyHat(int port) override { return reader_.Hat(port); }
+  void ReopenJoypads() { sticks_.Close(); }
 
  private:
   SdlJoysticks sticks_;
@@ -94,6 +99,7 @@ int MouseButtonOf(uint8_t sdlButton) {
 }  // namespace
 
 InputBackend& SdlInputBackend() { return Real(); }
+void ReopenSdlJoypads() { Real().ReopenJoypads(); }
 
 namespace sdl {
 
