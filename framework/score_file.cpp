@@ -197,11 +197,7 @@ int SaveScores() {
     text += BestLine(*rec);
     text += "\r\n";
   }
-  Stream out = WriteFileAtomic(kFile);
-  if (!out) {
-    LogLine("\tscores.dat could not be written");
-    return 0;
-  }
+  Stream out = WriteFileAtomic(kFile);  // a failed save logs its own line
   WriteString(out, text);
   CloseFile(out);
   return 0;

@@ -1,8 +1,12 @@
 // File streams over stdio, with every path checked against the data folder.
 #include "platform/files.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <unistd.h>
+
+#include "platform/log.h"
 
 namespace platform {
 namespace fs = std::filesystem;
@@ -11,6 +15,7 @@ class TStream {
  public:
   FILE* file = nullptr;
   bool writing = false;
+  int error = 0;        // atomic writes: errno of the first failure, 0 while every step worked
   fs::path tempPath;    // atomic writes: where the bytes go first
   fs::path finalPath;   // atomic writes: the target
   ~TStream() {
@@ -100,13 +105,58 @@ Stream WriteFile(const std::string& name) {
   return s;
 }
 
+namespace {
+
+// One line for a save that did not happen; the file it would have replaced is
+// left exactly as it was.
+void LogFailedSave(const fs::path& target, int error) {
+  fs::path shown = target.lexically_relative(DataRoot());
+  LogLine("\tSaving " + (shown.empty() ? target : shown).string() + " failed (" + std::strerror(error) +
+          "): nothing was replaced");
+}
+
+// Records the first failure of an atomic write: errno, or EIO when the C
+// library set none.
+void NoteFailure(TStream& s) {
+  if (s.error == 0) s.error = errno != 0 ? errno : EIO;
+}
+
+// Every step is checked: the stream's error state (a short write seen
+// earlier), flush, fsync, close, rename. Any failure removes the temporary file
+// and keeps the old one.
+bool FinishAtomic(TStream& s) {
+  if (std::ferror(s.file) && s.error == 0) s.error = EIO;
+  errno = 0;
+  if (std::fflush(s.file) != 0) NoteFailure(s);
+  errno = 0;
+  if (s.error == 0 && fsync(fileno(s.file)) != 0) NoteFailure(s);
+  errno = 0;
+  if (std::fclose(s.file) != 0) NoteFailure(s);
+  s.file = nullptr;
+  errno = 0;
+  if (s.error == 0 && std::rename(s.tempPath.c_str(), s.finalPath.c_str()) != 0) NoteFailure(s);
+  if (s.error != 0) {
+    std::error_code ec;
+    fs::remove(s.tempPath, ec);
+    LogFailedSave(s.finalPath, s.error);
+  }
+  s.tempPath.clear();
+  return s.error == 0;
+}
+
+}  // namespace
+
 Stream WriteFileAtomic(const std::string& name) {
   fs::path p = ResolvePath(name);
   if (p.empty()) return nullptr;
   fs::path temp = p;
   temp += ".tmp" + std::to_string(getpid());
+  errno = 0;
   FILE* f = std::fopen(temp.c_str(), "wb");
-  if (!f) return nullptr;
+  if (!f) {
+    LogFailedSave(p, errno != 0 ? errno : EIO);
+    return nullptr;
+  }
   auto s = std::make_shared<TStream>();
   s->file = f;
   s->writing = true;
@@ -115,21 +165,13 @@ Stream WriteFileAtomic(const std::string& name) {
   return s;
 }
 
-void CloseFile(const Stream& stream) {
-  if (!stream || !stream->file) return;
-  bool ok = true;
-  if (stream->writing) {
-    ok = std::fflush(stream->file) == 0;
-    if (!stream->tempPath.empty()) ok = ok && fsync(fileno(stream->file)) == 0;
-  }
+bool CloseFile(const Stream& stream) {
+  if (!stream || !stream->file) return false;
+  if (!stream->tempPath.empty()) return FinishAtomic(*stream);
+  bool ok = !stream->writing || std::fflush(stream->file) == 0;
   ok = std::fclose(stream->file) == 0 && ok;
   stream->file = nullptr;
-  if (!stream->tempPath.empty()) {
-    std::error_code ec;
-    if (ok) fs::rename(stream->tempPath, stream->finalPath, ec);
-    if (!ok || ec) fs::remove(stream->tempPath, ec);
-    stream->tempPath.clear();
-  }
+  return ok;
 }
 
 void FlushFile(const Stream& stream) {
@@ -149,7 +191,8 @@ std::string ReadLine(const Stream& stream) {
 
 void WriteString(const Stream& stream, const std::string& text) {
   if (!stream || !stream->file || !stream->writing) return;
-  std::fwrite(text.data(), 1, text.size(), stream->file);
+  errno = 0;
+  if (std::fwrite(text.data(), 1, text.size(), stream->file) != text.size()) NoteFailure(*stream);
 }
 
 void WriteLine(const Stream& stream, const std::string& line) { WriteString(stream, line + "\r\n"); }

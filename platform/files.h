@@ -25,8 +25,11 @@ Stream ReadFile(const std::string& name);
 Stream WriteFile(const std::string& name);
 // Writes to a temporary file beside the target; CloseFile flushes it and
 // renames it over the target, so the old file or the new one is always whole.
+// A write, flush, fsync, close or rename that fails (a full disk, a quota)
+// leaves the old file as it was, removes the temporary file and logs one line
+// with the reason; so does a temporary file that cannot be made (nullptr).
 Stream WriteFileAtomic(const std::string& name);
-void CloseFile(const Stream& stream);
+bool CloseFile(const Stream& stream);          // false: nothing was open, or a step failed
 void FlushFile(const Stream& stream);          // hands buffered bytes to the system
 
 std::string ReadLine(const Stream& stream);   // to LF or NUL; CR dropped

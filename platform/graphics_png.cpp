@@ -5,7 +5,9 @@
 #include <png.h>
 
 #include <csetjmp>
-#include <cstdio>
+#include <string>
+
+#include "platform/files.h"
 
 namespace platform::gfx {
 
@@ -29,18 +31,19 @@ bool ReadPng(const std::filesystem::path& path, Pixels& out) {
 }
 
 namespace {
-struct FileCloser {
-  FILE* f;
-  ~FileCloser() {
-    if (f) std::fclose(f);
-  }
-};
+// libpng's output goes into the atomic stream, which notes a short write; the
+// stream's close then reports it.
+void PngWrite(png_structp png, png_bytep data, png_size_t length) {
+  auto* out = static_cast<Stream*>(png_get_io_ptr(png));
+  WriteString(*out, std::string(reinterpret_cast<const char*>(data), length));
+}
+void PngFlush(png_structp) {}
 }  // namespace
 
+// Written through a temporary file renamed over the target on close, so a full
+// disk or a libpng failure leaves no partial PNG.
 bool WritePng(const std::filesystem::path& path, const Pixels& pixels, int compression) {
   if (pixels.width <= 0 || pixels.height <= 0) return false;
-  FileCloser file{std::fopen(path.c_str(), "wb")};
-  if (!file.f) return false;
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   if (!png) return false;
   png_infop info = png_create_info_struct(png);
@@ -48,12 +51,17 @@ bool WritePng(const std::filesystem::path& path, const Pixels& pixels, int compr
     png_destroy_write_struct(&png, nullptr);
     return false;
   }
-  std::vector<uint8_t> row(size_t(pixels.width) * 4);
-  if (setjmp(png_jmpbuf(png))) {
+  Stream out = WriteFileAtomic(path.string());
+  if (!out) {
     png_destroy_write_struct(&png, &info);
     return false;
   }
-  png_init_io(png, file.f);
+  std::vector<uint8_t> row(size_t(pixels.width) * 4);
+  if (setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, &info);
+    return false;  // the stream is dropped unclosed: its temporary file goes with it
+  }
+  png_set_write_fn(png, &out, PngWrite, PngFlush);
   png_set_compression_level(png, compression < 0 ? 0 : compression > 9 ? 9 : compression);
   png_set_IHDR(png, info, pixels.width, pixels.height, 8,
                pixels.alpha ? PNG_COLOR_TYPE_RGBA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
@@ -71,7 +79,7 @@ bool WritePng(const std::filesystem::path& path, const Pixels& pixels, int compr
   }
   png_write_end(png, nullptr);
   png_destroy_write_struct(&png, &info);
-  return std::fflush(file.f) == 0;
+  return CloseFile(out);
 }
 
 }  // namespace platform::gfx

@@ -149,8 +149,9 @@ TEST_F(FrameService, ScreenshotThatCannotBeWrittenIsOnlyLogged) {
   EXPECT_EQ(comments.Count(), 1);
   EXPECT_EQ(platform::CurrentDir(), (folder.Files() / "249").string() + "/");
   auto log = Log();
-  ASSERT_EQ(log.size(), 6u);
-  EXPECT_EQ(log[4], "\tSaved Screenshot 0");
+  ASSERT_EQ(log.size(), 7u);
+  EXPECT_EQ(log[4], "\tSaving " + name + " failed (Is a directory): nothing was replaced");
+  EXPECT_EQ(log[5], "\tSaved Screenshot 0");
 }
 
 TEST_F(FrameService, F12TogglesTheOverlay) {
