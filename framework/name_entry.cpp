@@ -8,6 +8,7 @@
 #include "framework/frame_service.h"
 #include "framework/score_file.h"
 #include "framework/scores.h"
+#include "framework/shutdown.h"
 #include "framework/tables.h"
 #include "platform/clock.h"
 #include "platform/graphics.h"
@@ -19,11 +20,11 @@ using namespace platform;
 
 namespace {
 // Polls until Escape, the left button and Enter are all up, resting 1 ms a
-// poll; every query takes in the window system's events, so a release (or a
-// quit request) is seen.
+// poll; every query takes in the window system's events, so a release is
+// seen, and a quit request ends through the shut-down as on every screen.
 void WaitForRelease() {
   while (KeyDown(KEY_ESCAPE) || MouseDown(1) || KeyDown(KEY_ENTER)) {
-    if (AppTerminate()) return;
+    if (QuitRequested()) Finish();
     Delay(1);
   }
 }

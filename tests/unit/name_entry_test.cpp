@@ -3,6 +3,9 @@
 // three ways to end it and the cursor blink.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "frame_fixture.h"
 #include "framework/name_entry.h"
 #include "framework/tables.h"
 #include "framework_test_folder.h"
@@ -161,4 +164,36 @@ TEST_F(NameEntry, StripesCoverTheScreenDarkeningToBlue) {
   EXPECT_FLOAT_EQ(stripes[96].y, 30 * 96);
   EXPECT_FLOAT_EQ(stripes[0].rotation, -45);
   EXPECT_FLOAT_EQ(stripes[0].w, 1280 + 1800);
+}
+
+namespace {
+// With the shut-down's process end replaced, so a close request can be followed.
+class NameEntryClose : public fwtest::FrameTest {
+ protected:
+  // Runs the name entry with these frames at these times after its start and
+  // expects it to end through the shut-down, with its closing log lines.
+  void ExpectShutDown(const std::vector<std::pair<int, InputFrame>>& timed) {
+    const int start = platform::MilliSecs();
+    for (const auto& [ms, frame] : timed) input->At(start + ms, frame);
+    EXPECT_THROW(GetPlayerName(), fwtest::Ended);
+    auto log = Log();
+    EXPECT_TRUE(std::find(log.begin(), log.end(), "Closing Up") != log.end()) << "the shut-down's log lines";
+  }
+  static InputFrame WithQuit(InputFrame f) {
+    f.quit = true;
+    return f;
+  }
+};
+}  // namespace
+
+// A close request is served at once in both input locks, not taken and dropped.
+TEST_F(NameEntryClose, RequestWhileTheGamesClickIsStillHeld) {
+  InputFrame click;
+  click.mouse = {1};
+  ExpectShutDown({{0, WithQuit(click)}, {100, InputFrame{}}});
+}
+
+TEST_F(NameEntryClose, RequestWhileEnterIsStillHeldOnTheWayOut) {
+  const InputFrame enter = fwtest::Keys({platform::KEY_ENTER});
+  ExpectShutDown({{50, enter}, {150, WithQuit(enter)}, {300, InputFrame{}}});
 }
