@@ -1,5 +1,6 @@
 // The score history panel, the bag refill, the start prompt, and the
-// hand-over to a game and back.
+// hand-over to a game and back to a cleared title screen.
+#include "framework/background.h"
 #include "framework/controls.h"
 #include "framework/draw.h"
 #include "framework/score_graph.h"
@@ -40,6 +41,11 @@ void StartPromptAndHandOver(TitleState& t) {
   HoldMe = 0;
   t.tipy = -2 * JScrh;
   PlayMusic(theme);
+  // The back buffer still holds the game's last frame: the rest of this pass
+  // is drawn over a cleared screen and its stripes.
+  CLS3d(1);
+  ResetDraw();
+  DrawStripes();
 }
 
 }  // namespace game

@@ -1,8 +1,10 @@
 // The road out of a game, scripted pass by pass: a few passes of play,
 // Escape, Quit on the pause screen, the closing "Game Over" frame and pause,
-// a name typed, and one new record first in the history and in "scores.dat".
+// a name typed, and one new record first in the history and in "scores.dat";
+// and the title's first frame after the game, cleared with its stripes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "frame_fixture.h"
@@ -129,4 +131,35 @@ TEST_F(QuitRoad, FromTheTitleAndBackToItsGraph) {
   fw::LoadScores();
   ASSERT_EQ(fw::Highscores.Count(), 1);
   EXPECT_EQ(fw::Highscores.First()->Name, "Zed");
+}
+
+TEST_F(QuitRoad, FirstTitleFrameAfterAGameIsClearedWithItsStripes) {
+  game::TitleState t;
+  game::TitleEntry(t);
+  const InputFrame none, start = Keys({90}), esc = Keys({27}), up = Keys({38}), space = Keys({32}),
+                         enter = Keys({13});
+  Script({none, start, start, none, esc,  // the title, then a pass of play and Escape
+          none, up, none, space,          // Quit
+          none, none, none, none, enter,  // closing frame; the name entry ends at once
+          none, none});
+  auto next = gfx.onFlip;
+  gfx.onFlip = [&, next] {
+    next();
+    if (platform::KeyDown(27)) input->At(platform::MilliSecs() + 5, InputFrame{});
+  };
+  for (int passes = 0; fw::Highscores.Count() == 0 && passes < 100; ++passes) game::TitlePass(t);
+  ASSERT_EQ(fw::Highscores.Count(), 1) << "a game was started, quit and recorded";
+
+  // The pass that ran the game presented this frame after PlayGame returned.
+  const std::vector<DrawRecord>& first = frames.back();
+  auto cls =
+      std::find_if(first.begin(), first.end(), [](const DrawRecord& r) { return r.kind == DrawRecord::Cls; });
+  ASSERT_TRUE(cls != first.end()) << "the screen is cleared";
+  int stripes = 0;
+  for (auto r = cls; r != first.end(); ++r)
+    stripes += r->kind == DrawRecord::Rect && r->rotation == -45 && r->w == fw::JScrw + 1800 && r->r == 0;
+  EXPECT_EQ(stripes, 97) << "the title's stripes, after the clear";
+  auto grid = std::find_if(first.begin(), first.end(), [](const DrawRecord& r) { return r.text == "Calm"; });
+  ASSERT_TRUE(grid != first.end());
+  EXPECT_LT(cls - first.begin(), grid - first.begin()) << "cleared before the mode grid is drawn";
 }
