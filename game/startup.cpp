@@ -46,12 +46,20 @@ void EnterDataFolder() {
   }
 }
 
+// The game's folder holds the score history and the game's own files; a
+// missing one is made, so the history lives there and not in "Files/".
+void EnterGameFolder() {
+  if (platform::ChangeDir(GameFolder())) return;
+  if (platform::CreateDir(GameFolder()) && platform::ChangeDir(GameFolder())) return;
+  Debug("\tThe game's folder Files/" + GameFolder() + " is missing and could not be made");
+}
+
 void CompleteStartUp() {
   Debug("\tSetup Loaded");
   Debug("");
   Debug("Grabbing Previous Scores");
   Debug("");
-  platform::ChangeDir(GameFolder());
+  EnterGameFolder();
   int start = MMillisecs();
   ChangeRes();
   MouseInput = 0;

@@ -1,8 +1,10 @@
 // Start-up from launch to the title loop's door: the tables and credit lines,
-// the window title, the log in order, the hold of the loading screen.
+// the window title, the log in order, the game's folder, the hold of the
+// loading screen.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "framework/display.h"
 #include "framework/tables.h"
@@ -99,4 +101,29 @@ TEST_F(StartUpTest, SlowLoadingIsNotHeldLonger) {
   };
   game::StartUp();
   EXPECT_LT(clock.now, 5000 + 3000 + 50);
+}
+
+TEST_F(StartUpTest, MissingGameFolderIsMadeOrTheFailureLogged) {
+  struct Case {
+    const char* what;
+    bool blocked;  // a file named "249" stands where the folder belongs
+  } cases[] = {{"missing", false}, {"blocked by a file", true}};
+  const std::string line = "\tThe game's folder Files/249/ is missing and could not be made";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    platform::SetProgramFolder(folder.root);
+    std::filesystem::remove_all(folder.Files() / "249");
+    if (c.blocked) folder.Write("249", "");
+    game::StartUp();
+    auto lines = folder.LogLines();
+    const bool logged = std::find(lines.begin(), lines.end(), line) != lines.end();
+    EXPECT_EQ(logged, c.blocked);
+    if (c.blocked) {
+      EXPECT_EQ(platform::CurrentDir(), folder.Files().string() + "/");
+    } else {
+      EXPECT_TRUE(std::filesystem::is_directory(folder.Files() / "249"));
+      EXPECT_EQ(platform::CurrentDir(), (folder.Files() / "249").string() + "/");
+    }
+    std::filesystem::remove_all(folder.Files() / "249");
+  }
 }
