@@ -11,6 +11,7 @@
 #include "framework/scores.h"
 #include "framework/frame_service.h"
 #include "framework/settings.h"
+#include "framework/shutdown.h"
 #include "framework/tables.h"
 #include "game/credits.h"
 #include "game/game_assets.h"
@@ -69,8 +70,12 @@ void CompleteStartUp() {
   for (int& v : MyBest) v = 0;
   Debug("Finished Loading");
   // Hold the loading frame until 2.5 s have passed since the display opened.
+  // The window is serviced meanwhile, and a close request ends the run there.
   int deadline = static_cast<int>(static_cast<uint32_t>(start) + 2500u);
-  while (MMillisecs() < deadline) platform::Delay(1);
+  while (MMillisecs() < deadline) {
+    if (QuitRequested()) Finish();
+    platform::Delay(1);
+  }
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // Start-up from launch to the title loop's door: the tables and credit lines,
 // the window title, the log in order, the game's folder, the hold of the
-// loading screen.
+// loading screen and a close request during it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +13,7 @@
 #include "game/startup.h"
 #include "game/tables.h"
 #include "platform/clock.h"
+#include "platform/process.h"
 #include "platform/testing/recording_audio.h"
 #include "platform/testing/recording_graphics.h"
 #include "platform/testing/scripted_input.h"
@@ -126,4 +127,24 @@ TEST_F(StartUpTest, MissingGameFolderIsMadeOrTheFailureLogged) {
     }
     std::filesystem::remove_all(folder.Files() / "249");
   }
+}
+
+TEST_F(StartUpTest, CloseRequestDuringTheHoldEndsThroughTheShutDown) {
+  struct Ended {};
+  platform::SetEndHandler([] { throw Ended{}; });
+  clock.now = 1000;
+  auto& input = platform::testing::UseScriptedInput();
+  platform::testing::InputFrame quit;
+  quit.quit = true;
+  input.At(1000 + 1000, quit);  // a second into the hold
+  platform::testing::InputFrame key;
+  key.keys = {65};
+  input.At(1000 + 1100, key);  // ends the farewell's wait
+  EXPECT_THROW(game::StartUp(), Ended);
+  platform::SetEndHandler(nullptr);
+  EXPECT_LT(clock.now, 1000 + 2500) << "not held to its end";
+  auto lines = folder.LogLines();
+  auto logged = [&](const std::string& l) { return std::find(lines.begin(), lines.end(), l) != lines.end(); };
+  EXPECT_TRUE(logged("Finished Loading"));
+  EXPECT_TRUE(logged("Closing Up")) << "the shut-down's log lines";
 }
