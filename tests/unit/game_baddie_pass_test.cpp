@@ -1,7 +1,7 @@
 // The baddie pass on its own: animation cycles by kind, the Squid's rest,
-// waking, split and growth with their draws, motion and gravity, the screen
-// wraps, the draw (frame, place, mirroring, fade), the speeds for the next
-// pass and the close that removes a faded squished Squisher.
+// waking, split and growth with their draws, the clone cap, motion and
+// gravity, the screen wraps, the draw (frame, place, mirroring, fade), the
+// speeds for the next pass and the close that removes a faded squished Squisher.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -144,6 +144,40 @@ TEST_F(BaddiePassTest, WakingChoiceFiveGrowsUnlessBossSized) {
     EXPECT_EQ(b->size, c.after) << c.size;
     EXPECT_EQ(baddies.Count(), c.count) << c.size;
     EXPECT_EQ(b->squirly, 0);
+  }
+}
+
+TEST_F(BaddiePassTest, NoCloneOnceTheListHoldsFiveHundred) {
+  const int cloning = WakingState(3), growing = WakingState(5);
+  ASSERT_NE(cloning, 0);
+  ASSERT_NE(growing, 0);
+  struct Case {
+    int others;  // baddies before the Squid
+    int state;
+    int count;  // baddies after its wake
+    float size;
+  } cases[] = {
+      {498, cloning, 500, 1.0f},  // 499 held: the clone is the 500th
+      {499, cloning, 500, 1.0f},  // 500 held: no clone
+      {799, cloning, 800, 1.0f},
+      {499, growing, 500, 2.0f},  // growing is not held back
+  };
+  for (const Case& c : cases) {
+    baddies.Clear();
+    for (int i = 0; i < c.others; ++i) Baddie(kBat, 50, 50);
+    auto b = Baddie(kSquid, 300, 200);
+    b->squirly = 1;
+    b->squirlytick = 600;
+    platform::SeedRnd(c.state);
+    Replay r(c.state);
+    r.Rand(12, 19);
+    r.Rand(0, 60);
+    r.Rand(2, 5);
+    AnimateBaddie(b);
+    EXPECT_EQ(baddies.Count(), c.count) << c.others;
+    EXPECT_EQ(b->size, c.size) << c.others;
+    EXPECT_EQ(b->squirly, 0) << "it wakes all the same";
+    EXPECT_EQ(platform::RndSeed(), r.state()) << "the same draws at the cap";
   }
 }
 
