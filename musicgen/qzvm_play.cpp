@@ -13,7 +13,7 @@ namespace {
 
 // The due time after `beat`, truncated toward zero and kept in 32 bits like
 // the clock (a speed sum of 0 or less cannot stop or break the song).
-int NextBeat(int beat, float speedSum) {
+int NextBeat(int beat, double speedSum) {
   double due = static_cast<double>(beat) + static_cast<double>(QZVM_Tempo) * (1.0 / speedSum);
   if (!std::isfinite(due)) return beat;
   due = std::trunc(due);
@@ -82,7 +82,9 @@ int BassSample() {
 int QZVM_Play() {
   if (QZVM_Playing == 0) return 0;
   if (!(platform::MilliSecs() > QZVM_BeatAt)) return 0;
-  float speedSum = fw::gamespeed + 0.3f;
+  // Two single-precision operands, summed unrounded: rounding the sum to a
+  // float would make 0.2 + 0.3 exactly 0.5, a row of 100 ms instead of 99.
+  double speedSum = double(fw::gamespeed) + double(0.3f);
   QZVM_BeatAt = NextBeat(QZVM_BeatAt, speedSum);
   ++QZVM_RowAt;
   if (QZVM_RowAt >= 64 || QZVM_RowAt < 0) {
@@ -94,7 +96,7 @@ int QZVM_Play() {
   std::string letter = chordPos >= 0 && chordPos < static_cast<int64_t>(QZVM_Chord.size())
                            ? QZVM_Chord.substr(chordPos, 1)
                            : "";
-  float chordFactor = QZVM_NoteVal(letter) * speedSum;
+  float chordFactor = static_cast<float>(double(QZVM_NoteVal(letter)) * speedSum);
 
   for (int t = 0; t < 2; ++t) {
     int d = static_cast<int>(QZVM_Pattern[t * 70 + QZVM_RowAt]);

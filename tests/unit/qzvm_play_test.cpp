@@ -87,7 +87,11 @@ TEST_F(PlayTest, RowSpacingFollowsTheGameSpeed) {
     float speed;
     int rowMs;
   };
-  for (Case c : {Case{0.7f, 50}, Case{0.1f, 124}, Case{1.5f, 27}}) {
+  // The sum of the two single-precision operands is not rounded to single
+  // precision: at 0.2 (as the speed step reaches it) it is 0.5000000149, a
+  // row of 99 ms; at 0.9500000477, 39 ms.
+  for (Case c :
+       {Case{0.7f, 50}, Case{0.1f, 124}, Case{1.5f, 27}, Case{0.200000003f, 99}, Case{0.9500000477f, 39}}) {
     clock.now = 1000;
     Start(kEveryRow, c.speed);
     ASSERT_EQ(QZVM_BeatAt, 1250);
