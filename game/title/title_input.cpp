@@ -68,11 +68,8 @@ void NavigateModeGrid(TitleState& t) {
   }
   t.menucell = t.menugroup * 4 + t.menuitem;
   if (t.menugroup == 3) t.menucell = 12;
-  if (t.menugroup == 0) GameMode = t.menuitem;
-  if (t.menugroup == 1 || t.menugroup == 2) {
-    GameFlags = t.menucell;
-    if (GameFlags == 4) GameFlags = 0;
-  }
+  if (t.menugroup == 0) GameMode = TitleModeCell(t.menucell).choice;
+  if (t.menugroup == 1 || t.menugroup == 2) GameFlags = TitleModeCell(t.menucell).choice;
 }
 
 }  // namespace game

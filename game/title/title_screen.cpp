@@ -66,30 +66,36 @@ void DrawTitleHints() {
 int LogoShift() { return Options[5] <= 800 ? 60 : 0; }
 
 namespace {
-const char* const kCellLabels[12] = {"Calm",          "Normal",     "Busy",         "Chaos",
-                                     "Classic",       "Squishability", "Zovoruroreviv", "Virariroza",
-                                     "Dedod-i-rezi",  "Squishless", "Zozovo Derev", "Dodge Ball"};
+const char* const kCellCaptions[12] = {"Calm",         "Normal",        "Busy",          "Chaos",
+                                       "Classic",      "Squishability", "Zovoruroreviv", "Virariroza",
+                                       "Dedod-i-rezi", "Squishless",    "Zozovo Derev",  "Dodge Ball"};
+const double kColumnAt[3] = {0.15, 0.4, 0.6};  // share of the screen width; the box starts 100 px left of it
 
-int ColumnX(int group) {
-  const double f[3] = {0.15, 0.4, 0.6};
-  return static_cast<int>(JScrw * f[group] - 100);
-}
-
-// One variant button (cells 4 to 11), shared by the grid and the last button.
-void VariantButton(const TitleState& t, int cell) {
-  int group = cell / 4, item = cell % 4;
-  int value = cell == 4 ? 0 : cell;
-  Button(ColumnX(group), JScrh / 2 + 170 + 60 * item, kCellLabels[cell], t.menucell == cell,
-         GameFlags == value, t.menugroup == 1 || t.menugroup == 2);
+// One button of the grid: it blinks under the cursor, is amber when it is the
+// current difficulty or variant, and is dimmed unless the cursor is in its
+// column (either variant column lights both).
+void ModeButton(const TitleState& t, int cell) {
+  const ModeCell c = TitleModeCell(cell);
+  const bool difficulty = cell < 4;
+  const bool chosen = (difficulty ? GameMode : GameFlags) == c.choice;
+  const bool lit = difficulty ? t.menugroup == 0 : (t.menugroup == 1 || t.menugroup == 2);
+  Button(c.x, c.y, c.caption, t.menucell == cell, chosen, lit);
 }
 }  // namespace
 
+ModeCell TitleModeCell(int cell) {
+  if (cell < 0 || cell > 11) return {"", 0, 0, 0};
+  const int group = cell / 4, item = cell % 4;
+  // "Classic" is variant 0; the other variants are numbered by their cell.
+  const int choice = group == 0 ? item : (cell == 4 ? 0 : cell);
+  return {kCellCaptions[cell], static_cast<int>(JScrw * kColumnAt[group] - 100), JScrh / 2 + 170 + 60 * item,
+          choice};
+}
+
 void DrawModeGrid(const TitleState& t) {
-  for (int item = 0; item < 4; ++item)
-    Button(ColumnX(0), JScrh / 2 + 170 + 60 * item, kCellLabels[item], t.menucell == item, GameMode == item,
-           t.menugroup == 0);
+  for (int cell = 0; cell < 4; ++cell) ModeButton(t, cell);
   Text(static_cast<int>(JScrw * 0.15 - 100 + 110), JScrh / 2 + 142, "Difficulty", 1, 0);
-  for (int cell = 4; cell <= 10; ++cell) VariantButton(t, cell);
+  for (int cell = 4; cell <= 10; ++cell) ModeButton(t, cell);
 }
 
 namespace {
@@ -113,7 +119,7 @@ void DrawTitleModes(TitleState& t) {
   bool variants = t.menugroup == 1 || t.menugroup == 2;
   bool players = t.menugroup == 3;
   // The last variant button, then the chosen variant's description.
-  VariantButton(t, 11);
+  ModeButton(t, 11);
   UseFont(2, 3);
   SetCol(255, 255, 255, variants ? 1 : 0.2);
   Text(W / 2, H - 40, VariantDescription(GameFlags), 1, 0);

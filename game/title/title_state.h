@@ -35,4 +35,14 @@ void EndTitlePass(TitleState& t);
 
 int LogoShift();                        // 60 on displays 800 wide or less, else 0
 
+// The mode grid's one table, drawn by DrawModeGrid and DrawTitleModes and
+// read by the navigation. Cells 0-3 are the difficulties (column 0), 4-11 the
+// variants (columns 1 and 2), four to a column.
+struct ModeCell {
+  const char* caption;
+  int x, y;    // the button's top-left corner on the current virtual screen
+  int choice;  // the GameMode (cells 0-3) or GameFlags (cells 4-11) it stands for
+};
+ModeCell TitleModeCell(int cell);  // any other cell: an empty caption at (0, 0)
+
 }  // namespace game

@@ -1,5 +1,6 @@
 // The title screen's menu button: its draw order, the flash, the amber
-// choice, the dimmed state, what it leaves behind, and the twelve cells.
+// choice, the dimmed state and what it leaves behind. (The title's twelve
+// cells are tested with the title screen.)
 #include <gtest/gtest.h>
 
 #include "framework/menu_button.h"
@@ -104,53 +105,4 @@ TEST_F(MenuButton, EmptyAndWideCaptions) {
   auto t = g->Of(DrawRecord::Text);
   ASSERT_EQ(t.size(), 1u);
   EXPECT_FLOAT_EQ(t[0].x, 110 - 180);  // 360 px wide, centred, not cut
-}
-
-TEST_F(MenuButton, TwelveCellsOnTheThreeScreens) {
-  struct Screen {
-    int w, h;
-    int col[3];
-    int row0;
-  } screens[] = {{1280, 960, {92, 412, 668}, 650}, {1600, 900, {140, 540, 860}, 620},
-                 {1440, 900, {116, 476, 764}, 620}};
-  const char* captions[] = {"Calm",         "Normal",     "Busy",         "Chaos",
-                            "Classic",      "Squishability", "Zovoruroreviv", "Virariroza",
-                            "Dedod-i-rezi", "Squishless", "Zozovo Derev", "Dodge Ball"};
-  for (auto& s : screens) {
-    JScrw = s.w;
-    JScrh = s.h;
-    for (int cell = 0; cell < 12; ++cell) {
-      ModeCell c = ModeButtonCell(cell);
-      EXPECT_EQ(c.caption, captions[cell]);
-      EXPECT_EQ(c.x, s.col[cell / 4]) << s.w << " cell " << cell;
-      EXPECT_EQ(c.y, s.row0 + 60 * (cell % 4)) << s.w << " cell " << cell;
-    }
-  }
-  EXPECT_EQ(ModeButtonCell(12).caption, "");
-}
-
-TEST_F(MenuButton, CellFlagsFollowTheCursorAndTheChoice) {
-  struct Case {
-    int cell, cursorCell, cursorColumn, mode, flags;
-    std::tuple<int, int, int> box;
-    float alpha;
-  } cases[] = {
-      {1, 1, 0, 1, 0, {0, 120, 180}, 1},      // under the cursor, lit half
-      {2, 1, 0, 1, 0, {0, 0, 0}, 1},          // same column, not chosen
-      {4, 1, 0, 1, 0, {180, 120, 0}, 0.2f},   // "Classic" is variant 0: chosen, dimmed
-      {5, 1, 0, 1, 5, {180, 120, 0}, 0.2f},
-      {9, 9, 2, 3, 9, {0, 120, 180}, 1},
-      {3, 9, 2, 3, 9, {180, 120, 0}, 0.2f},   // the difficulty stays amber, dimmed
-      {6, 12, 3, 0, 6, {180, 120, 0}, 0.2f},  // on the player-count box all are dimmed
-      {0, 12, 3, 0, 6, {180, 120, 0}, 0.2f},
-  };
-  clock.now = 0;
-  for (auto& c : cases) {
-    g->Clear();
-    EXPECT_EQ(ModeButton(c.cell, c.cursorCell, c.cursorColumn, c.mode, c.flags), 0);
-    ASSERT_EQ(g->log.size(), 3u);
-    EXPECT_EQ(Rgb(g->log[1]), c.box) << "cell " << c.cell;
-    EXPECT_FLOAT_EQ(g->log[1].alpha, c.alpha) << "cell " << c.cell;
-    EXPECT_EQ(g->log[2].text, ModeButtonCell(c.cell).caption);
-  }
 }

@@ -1,5 +1,6 @@
 // The title screen's drawing against the recording layer on the three virtual
-// screens: stripes, credits panel, mode grid, player box, logo and tiles.
+// screens: stripes, credits panel, mode grid (its twelve cells, their captions
+// and choices), player box, logo and tiles.
 #include <gtest/gtest.h>
 
 #include "framework/draw.h"
@@ -7,8 +8,10 @@
 #include "game/tables.h"
 #include "framework_test_folder.h"
 #include "game/title/title_state.h"
+#include "platform/clock.h"
 #include "platform/graphics.h"
 #include "platform/testing/recording_graphics.h"
+#include "platform/testing/scripted_input.h"
 
 using namespace game;
 using platform::testing::DrawRecord;
@@ -27,11 +30,47 @@ class TitleScreen : public ::testing::Test {
  protected:
   void SetUp() override {
     rec = &platform::testing::UseRecordingGraphics();
+    platform::testing::UseScriptedInput();
+    platform::SetClockSource(&clock);
     for (int& d : fw::DrawMax) d = 50000;
   }
+  void TearDown() override {
+    platform::SetClockSource(nullptr);
+    platform::testing::UseSdlInput();
+  }
   fwtest::TempDataFolder folder{"title_screen"};
+  platform::ManualClock clock;
   platform::testing::RecordingGraphics* rec = nullptr;
 };
+
+// A mode-grid button as drawn: its 220 x 48 face and the caption drawn next.
+struct DrawnButton {
+  float x, y;
+  std::string caption;
+  std::tuple<int, int, int> face;
+  float alpha;
+};
+
+// The twelve cells as the title draws them, in cell order: the grid, then the
+// last variant with the rest of the title's modes.
+std::vector<DrawnButton> DrawnGrid(platform::testing::RecordingGraphics& rec, TitleState& t) {
+  rec.Clear();
+  DrawModeGrid(t);
+  DrawTitleModes(t);
+  std::vector<DrawnButton> out;
+  const auto& log = rec.log;
+  for (size_t i = 0; i + 1 < log.size(); ++i)
+    if (log[i].kind == DrawRecord::Rect && log[i].w == 220 && log[i].h == 48 &&
+        log[i + 1].kind == DrawRecord::Text)
+      out.push_back({log[i].x, log[i].y, log[i + 1].text, {log[i].r, log[i].g, log[i].b}, log[i].alpha});
+  return out;
+}
+
+const char* const kCaptions[12] = {"Calm",         "Normal",        "Busy",          "Chaos",
+                                   "Classic",      "Squishability", "Zovoruroreviv", "Virariroza",
+                                   "Dedod-i-rezi", "Squishless",    "Zozovo Derev",  "Dodge Ball"};
+const int kChoices[12] = {0, 1, 2, 3, 0, 5, 6, 7, 8, 9, 10, 11};  // GameMode for 0-3, GameFlags after
+constexpr std::tuple<int, int, int> kAmber{180, 120, 0}, kBlink{0, 120, 180}, kPlain{0, 0, 0};
 }  // namespace
 
 TEST_F(TitleScreen, StripesCoverTheScreenDarkToLight) {
@@ -129,4 +168,72 @@ TEST_F(TitleScreen, PlayerBoxLogoAndTileRow) {
   EXPECT_EQ(tiles, 21);
   EXPECT_EQ(t.TilePhase, 1);
   gfx = gfxG = gamelogo = 0;
+}
+
+TEST_F(TitleScreen, TwelveCellsOnTheThreeScreens) {
+  for (const auto& s : kScreens) {
+    fw::JScrw = s.w, fw::JScrh = s.h;
+    TitleState t;
+    auto grid = DrawnGrid(*rec, t);
+    ASSERT_EQ(grid.size(), 12u) << s.w;
+    for (int cell = 0; cell < 12; ++cell) {
+      EXPECT_EQ(grid[cell].caption, kCaptions[cell]) << s.w << " cell " << cell;
+      EXPECT_EQ(grid[cell].x, s.groupX[cell / 4]) << s.w << " cell " << cell;
+      EXPECT_EQ(grid[cell].y, s.itemY0 + 60 * (cell % 4)) << s.w << " cell " << cell;
+      const ModeCell c = TitleModeCell(cell);
+      EXPECT_EQ(std::make_tuple(std::string(c.caption), c.x, c.y, c.choice),
+                std::make_tuple(std::string(kCaptions[cell]), s.groupX[cell / 4], s.itemY0 + 60 * (cell % 4),
+                                kChoices[cell]))
+          << s.w << " cell " << cell;
+    }
+  }
+  EXPECT_STREQ(TitleModeCell(12).caption, "");
+  EXPECT_STREQ(TitleModeCell(-1).caption, "");
+}
+
+TEST_F(TitleScreen, CellsFollowTheCursorAndTheChoice) {
+  struct Case {
+    int cell, cursorCell, cursorColumn, mode, flags;
+    std::tuple<int, int, int> face;
+    float alpha;
+  } cases[] = {
+      {1, 1, 0, 1, 0, kBlink, 1},     // under the cursor, lit half
+      {2, 1, 0, 1, 0, kPlain, 1},     // same column, not chosen
+      {4, 1, 0, 1, 0, kAmber, 0.2f},  // "Classic" is variant 0: chosen, dimmed
+      {5, 1, 0, 1, 5, kAmber, 0.2f},  {9, 9, 2, 3, 9, kBlink, 1},
+      {6, 9, 2, 3, 9, kPlain, 1},      // column 1 is lit with column 2
+      {11, 11, 2, 3, 11, kBlink, 1},   // the last variant, drawn with the title's modes
+      {3, 9, 2, 3, 9, kAmber, 0.2f},   // the difficulty stays amber, dimmed
+      {6, 12, 3, 0, 6, kAmber, 0.2f},  // on the player-count box all are dimmed
+      {0, 12, 3, 0, 6, kAmber, 0.2f},
+  };
+  clock.now = 0;
+  for (const Case& c : cases) {
+    TitleState t;
+    t.menucell = c.cursorCell;
+    t.menugroup = c.cursorColumn;
+    fw::GameMode = c.mode;
+    fw::GameFlags = c.flags;
+    auto grid = DrawnGrid(*rec, t);
+    ASSERT_EQ(grid.size(), 12u);
+    EXPECT_EQ(grid[c.cell].face, c.face) << "cell " << c.cell;
+    EXPECT_FLOAT_EQ(grid[c.cell].alpha, c.alpha) << "cell " << c.cell;
+  }
+}
+
+TEST_F(TitleScreen, TheCellUnderTheCursorIsTheChoiceShownAmber) {
+  clock.now = 500;  // the blink's dark half
+  for (int cell = 0; cell < 12; ++cell) {
+    TitleState t;
+    t.menugroup = cell / 4;
+    t.menuitem = cell % 4;
+    fw::GameMode = cell < 4 ? 3 - cell : 1;
+    fw::GameFlags = cell < 4 ? 7 : 9 - (cell % 2);
+    NavigateModeGrid(t);
+    EXPECT_EQ(cell < 4 ? fw::GameMode : fw::GameFlags, kChoices[cell]) << "cell " << cell;
+    auto grid = DrawnGrid(*rec, t);
+    ASSERT_EQ(grid.size(), 12u);
+    for (int other = cell < 4 ? 0 : 4; other < (cell < 4 ? 4 : 12); ++other)
+      EXPECT_EQ(grid[other].face == kAmber, other == cell) << "cursor on " << cell << ", cell " << other;
+  }
 }
