@@ -5,6 +5,42 @@
 
 namespace platform::testing {
 
+namespace {
+
+// Bounds of the local rectangle (x, y, w, h) after the draw's transform.
+Box Landed(const gfx::Transform& xf, float x, float y, float w, float h) {
+  const float xs[4] = {x, x + w, x, x + w}, ys[4] = {y, y, y + h, y + h};
+  Box b{xf.X(x, y), xf.Y(x, y), xf.X(x, y), xf.Y(x, y)};
+  for (int i = 1; i < 4; ++i) {
+    b.left = std::min(b.left, xf.X(xs[i], ys[i])), b.right = std::max(b.right, xf.X(xs[i], ys[i]));
+    b.top = std::min(b.top, xf.Y(xs[i], ys[i])), b.bottom = std::max(b.bottom, xf.Y(xs[i], ys[i]));
+  }
+  return b;
+}
+
+// The glyphs are placed as the OpenGL backend places them: each bitmap at the
+// pen plus its offset, the pen moving by the advance.
+Box InkOf(const gfx::DrawCall& c) {
+  Box ink;
+  if (!c.font || !c.text) return ink;
+  int pen = 0;
+  bool any = false;
+  for (unsigned char ch : *c.text) {
+    const gfx::Glyph& g = c.font->glyphs[ch];
+    if (g.w > 0 && g.h > 0) {
+      Box b = Landed(c.xf, c.left + float(pen + g.x), c.top + float(g.y), float(g.w), float(g.h));
+      if (!any) ink = b;
+      ink.left = std::min(ink.left, b.left), ink.top = std::min(ink.top, b.top);
+      ink.right = std::max(ink.right, b.right), ink.bottom = std::max(ink.bottom, b.bottom);
+      any = true;
+    }
+    pen += g.advance;
+  }
+  return ink;
+}
+
+}  // namespace
+
 RecordingGraphics::RecordingGraphics() {
   const int sizes[][2] = {{640, 480},  {800, 600},  {1024, 768}, {1280, 720},  {1280, 800},
                           {1280, 960}, {1280, 1024}, {1366, 768}, {1600, 900}, {1920, 1080}};
@@ -58,6 +94,8 @@ void RecordingGraphics::Draw(const gfx::DrawCall& c) {
   if (c.kind == DrawKind::Line) lx = c.left + (c.w - c.x) * 0.5f, ly = c.top + (c.h - c.y) * 0.5f;
   rec.cx = c.xf.X(lx, ly);
   rec.cy = c.xf.Y(lx, ly);
+  if (c.kind != DrawKind::Line) rec.box = Landed(c.xf, c.left, c.top, c.w, c.h);
+  if (c.kind == DrawKind::Text) rec.ink = InkOf(c);
   log.push_back(std::move(rec));
 }
 

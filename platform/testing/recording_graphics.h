@@ -12,6 +12,11 @@ namespace platform::testing {
 
 using gfx::DrawKind;
 
+struct Box {                     // an upright rectangle on the virtual screen
+  float left = 0, top = 0, right = 0, bottom = 0;
+  bool Empty() const { return right <= left || bottom <= top; }
+};
+
 struct DrawRecord {              // one logged draw (or Cls / Flip, see kind)
   enum Kind { Image, Rect, Line, Text, Cls, Flip } kind = Image;
   int image = 0, frame = 0;      // image handle and frame; for Text the font handle (0 built-in)
@@ -23,6 +28,8 @@ struct DrawRecord {              // one logged draw (or Cls / Flip, see kind)
   int blend = 0;
   float sx = 1, sy = 1, rotation = 0;
   float cx = 0, cy = 0;          // where the box's centre lands on the virtual screen
+  Box box;                       // bounds of where the box lands: frame, rect, or Text's TextWidth x TextHeight
+  Box ink;                       // Text: bounds of the drawn glyph bitmaps (empty when none is drawn)
 };
 
 class RecordingGraphics : public gfx::Backend {

@@ -162,6 +162,33 @@ TEST_F(GraphicsRecording, RealFaceGivesFreeTypeMetrics) {
   EXPECT_EQ(logged.size(), 1u);
 }
 
+TEST_F(GraphicsRecording, TextLogsItsBoxAndTheBoxOfItsGlyphs) {
+  fs::copy_file("/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf", root / "Files" / "mono.ttf");
+  SetImageFont(LoadImageFont("mono.ttf", 20));
+  const float w = TextWidth("."), h = TextHeight(".");
+  DrawText(".", 10, 20);
+  DrawText("'", 10, 20);
+  SetScale(2, 2);
+  DrawText(".", 10, 20);
+  SetImageFont(LoadImageFont("Missing.ttf", 20));
+  DrawText(".", 10, 20);
+  ASSERT_EQ(rec->log.size(), 4u);
+  const auto &dot = rec->log[0], &tick = rec->log[1], &big = rec->log[2];
+  EXPECT_EQ((std::array{dot.box.left, dot.box.top, dot.box.right, dot.box.bottom}),
+            (std::array{10.f, 20.f, 10 + w, 20 + h}));
+  // A full stop sits on the baseline, an apostrophe near the top, both inside the line.
+  EXPECT_GT(dot.ink.top, tick.ink.bottom);
+  EXPECT_GT(tick.ink.top, dot.box.top);
+  EXPECT_LT(dot.ink.bottom, dot.box.bottom);
+  EXPECT_GT(dot.ink.left, dot.box.left);
+  EXPECT_LT(dot.ink.right, dot.box.right);
+  // Scaled about the drawing point, box and glyphs alike.
+  EXPECT_FLOAT_EQ(big.box.right, 10 + 2 * w);
+  EXPECT_FLOAT_EQ(big.ink.left - 10, 2 * (dot.ink.left - 10));
+  EXPECT_FLOAT_EQ(big.ink.bottom - 20, 2 * (dot.ink.bottom - 20));
+  EXPECT_TRUE(rec->log[3].ink.Empty());  // a stand-in font draws no glyphs
+}
+
 TEST_F(GraphicsRecording, DisplayModesFromTheBackend) {
   rec->modes = {{1024, 768, 32, 60}, {1024, 768, 16, 60}, {1920, 1080, 32, 75}};
   EXPECT_EQ(CountGraphicsModes(), 3);
