@@ -1,4 +1,4 @@
-// Files/Common/: the three font faces copied from Debian's DejaVu packages with their licence,
+// Files/Common/: the three font faces copied from Debian's font packages with their licences,
 // and the small white icons (the logos are in logos.cpp, the badge jingle in sounds.cpp).
 #include <filesystem>
 
@@ -8,24 +8,33 @@
 
 namespace {
 
-// Font mapping: face -> Debian source file -> shipped name (MainFont = face 1, SubFont = face 2).
+// Font mapping: face -> Debian source file -> shipped name (MainFont = face 1, SubFont = face 2,
+// ThirdFont = face 3). The faces were chosen by measurement so that every text the screens place
+// fits its screen, its panel and its line spacing (tests/unit/text_fit_test.cpp): two highway-sign
+// faces of fonts-roadgeek, whose letters fill less of their size than most faces' do, and the
+// condensed bold face of fonts-roboto-unhinted.
 struct FontFace {
   int face;
   const char* source;
   const char* shipped;
 };
 const FontFace kFonts[] = {
-    {1, "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "Common/DejaVuSans.ttf"},
-    {2, "/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed-Bold.ttf", "Common/DejaVuSansCondensed-Bold.ttf"},
-    {3, "/usr/share/fonts/truetype/dejavu/DejaVuSansMono-Bold.ttf", "Common/DejaVuSansMono-Bold.ttf"},
+    {1, "/usr/share/fonts/truetype/roadgeek/RG2014C.ttf", "Common/RG2014C.ttf"},
+    {2, "/usr/share/fonts/truetype/roadgeek/RG2014D.ttf", "Common/RG2014D.ttf"},
+    {3, "/usr/share/fonts/truetype/roboto/unhinted/RobotoCondensed-Bold.ttf", "Common/RobotoCondensed-Bold.ttf"},
 };
-const char* kFontLicence = "/usr/share/doc/fonts-dejavu-core/copyright";
+// Each package's licence as Debian states it; Roboto's names the Apache licence, shipped beside it.
+const char* const kLicences[][2] = {
+    {"/usr/share/doc/fonts-roadgeek/copyright", "Common/Roadgeek-LICENSE.txt"},
+    {"/usr/share/doc/fonts-roboto-unhinted/copyright", "Common/Roboto-LICENSE.txt"},
+    {"/usr/share/common-licenses/Apache-2.0", "Common/Apache-2.0.txt"},
+};
 
 }  // namespace
 
 void MakeCommon(const Out& out) {
   for (const FontFace& f : kFonts) CopyFileTo(out, f.source, f.shipped);
-  CopyFileTo(out, kFontLicence, "Common/DejaVu-LICENSE.txt");
+  for (const auto& l : kLicences) CopyFileTo(out, l[0], l[1]);
 }
 
 namespace {

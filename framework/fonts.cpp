@@ -19,7 +19,6 @@ constexpr FontSlot kFontSlots[] = {
     {3, 96, kFixed}, {3, 32, kFixed}, {3, 20, kFixed}};
 constexpr int kSteps[9] = {8, 12, 18, 24, 32, 40, 52, 64, 96};
 constexpr int kSmoothFont = 4;
-const char* const kThirdFace = "DejaVuSansMono-Bold";  // stands in for the fixed third face
 
 // Narrow displays get larger type, small text more so.
 float Factor(Scaling s, int displayWidth) {
@@ -33,10 +32,12 @@ int Scaled(int base, Scaling s, int displayWidth) { return int(double(base) * do
 std::string FaceFile(int face) {
   if (face == 1) return MainFont + ".ttf";
   if (face == 2) return SubFont + ".ttf";
-  return std::string(kThirdFace) + ".ttf";
+  return std::string(ThirdFont) + ".ttf";
 }
 
 }  // namespace
+
+const char* const ThirdFont = "RobotoCondensed-Bold";
 
 void LoadFonts() {
   for (int slot = 1; slot <= 13; ++slot)

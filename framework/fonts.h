@@ -4,6 +4,8 @@
 
 namespace fw {
 
+extern const char* const ThirdFont;  // face 3's file name without ".ttf" (fixed; faces 1, 2: MainFont, SubFont)
+
 int UseFont(int face, int step);   // Fontb[(face-1)*10+step]; face outside 1..3 is 1, step outside 0..8 is 0
 void LoadFonts();                  // Font 1..13 and Fontb from "Common/", sized for MyScrw
 

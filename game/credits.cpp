@@ -25,9 +25,9 @@ void StoreCreditLines() {
   AddCredit("using Morvalen's Framework");
   AddCredit("");
   AddCredit("Graphics");
-  AddCredit("Font : DejaVu Sans by the DejaVu team");
-  AddCredit("Font : DejaVu Condensed by the DejaVu team");
-  AddCredit("Font : DejaVu Mono by the DejaVu team");
+  AddCredit("Font : Roadgeek 2014 Series C by Sammi De Guzman");
+  AddCredit("Font : Roadgeek 2014 Series D by Sammi De Guzman");
+  AddCredit("Font : Roboto Condensed Bold by Christian Robertson");
   AddCredit("Graphics by Morvalen");
   AddCredit("Additional sprites by Morvalen");
   AddCredit("");

@@ -32,8 +32,8 @@ class ScoreScreenDisplay : public ::testing::Test {
     fs::create_directories(root / "Files" / "249");
     fs::create_directories(root / "Files" / "Common");
     const fs::path data = ASSET_DATA_DIR;
-    for (const char* f : {"Common/DejaVuSans.ttf", "Common/DejaVuSansCondensed-Bold.ttf", "Common/icons.png",
-                          "249/badges.png"})
+    const std::string main = "Common/" + MainFont + ".ttf", sub = "Common/" + SubFont + ".ttf";
+    for (const std::string& f : {main, sub, std::string("Common/icons.png"), std::string("249/badges.png")})
       fs::copy_file(data / f, root / "Files" / f);
     platform::SetProgramFolder(root);
     ASSERT_TRUE(platform::ChangeDir("Files/"));
@@ -44,10 +44,10 @@ class ScoreScreenDisplay : public ::testing::Test {
     platform::AutoMidHandle(true);
     CommonIconsF = platform::LoadAnimImage("Common/icons.png", 16, 16, 0, 64, 3);
     BadgeIcons = platform::LoadAnimImage("249/badges.png", 64, 64, 0, 16, 3);
-    Font[1] = platform::LoadImageFont("Common/DejaVuSans.ttf", 24);
-    Font[3] = platform::LoadImageFont("Common/DejaVuSans.ttf", 16);
-    Font[5] = platform::LoadImageFont("Common/DejaVuSansCondensed-Bold.ttf", 96);
-    Font[6] = platform::LoadImageFont("Common/DejaVuSansCondensed-Bold.ttf", 72);
+    Font[1] = platform::LoadImageFont(main, 24);
+    Font[3] = platform::LoadImageFont(main, 16);
+    Font[5] = platform::LoadImageFont(sub, 96);
+    Font[6] = platform::LoadImageFont(sub, 72);
     ASSERT_NE(CommonIconsF, 0);
     ASSERT_NE(BadgeIcons, 0);
     ASSERT_NE(Font[1], 0);

@@ -1,4 +1,4 @@
-// The data folder's fixed files: the three DejaVu faces copied byte for byte, and their licence.
+// The data folder's fixed files: the three faces copied from Debian byte for byte, and their licences.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -24,10 +24,12 @@ TEST(AssetsCommon, FontsAreTheDebianFacesUnderTheirShippedNames) {
     const char* source;
     const char* shipped;
   } cases[] = {
-      {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "DejaVuSans.ttf"},
-      {"/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed-Bold.ttf", "DejaVuSansCondensed-Bold.ttf"},
-      {"/usr/share/fonts/truetype/dejavu/DejaVuSansMono-Bold.ttf", "DejaVuSansMono-Bold.ttf"},
-      {"/usr/share/doc/fonts-dejavu-core/copyright", "DejaVu-LICENSE.txt"},
+      {"/usr/share/fonts/truetype/roadgeek/RG2014C.ttf", "RG2014C.ttf"},
+      {"/usr/share/fonts/truetype/roadgeek/RG2014D.ttf", "RG2014D.ttf"},
+      {"/usr/share/fonts/truetype/roboto/unhinted/RobotoCondensed-Bold.ttf", "RobotoCondensed-Bold.ttf"},
+      {"/usr/share/doc/fonts-roadgeek/copyright", "Roadgeek-LICENSE.txt"},
+      {"/usr/share/doc/fonts-roboto-unhinted/copyright", "Roboto-LICENSE.txt"},
+      {"/usr/share/common-licenses/Apache-2.0", "Apache-2.0.txt"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.shipped);

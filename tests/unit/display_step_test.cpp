@@ -191,7 +191,7 @@ TEST_F(DisplayStep, MissingSharedFilesGiveHandleZeroAndALogLine) {
       return l.rfind("\t", 0) == 0 && l.find(name) != std::string::npos;
     });
   };
-  EXPECT_EQ(mentions("DejaVuSans.ttf at size 24"), 1);  // Font slot 4 only
+  EXPECT_EQ(mentions(MainFont + ".ttf at size 24"), 1);  // Font slot 4 only
   EXPECT_EQ(mentions("badgeget.wav"), 1);
   EXPECT_EQ(mentions("icons.png"), 2);  // the filtered and the plain strip
   EXPECT_EQ(lines.back(), "-=-=-=-=-=-=-=-=-=-=-=-=-=-");
