@@ -37,6 +37,17 @@ const Tip kTips[] = {
 };
 }  // namespace
 
+void LoadTips() {
+  int n = 0;
+  for (const Tip& tip : kTips) {
+    ++n;
+    MenuGfxU[n] = tip.frame;
+    MenuGfx[n] = tip.powerSheet ? powers : gfx2;
+    MenuTxt[n] = tip.text;
+  }
+  menumost = n;
+}
+
 int LoadGame() {
   fw::AimFor(60, 2);
   QZVM_Load();
@@ -53,14 +64,7 @@ int LoadGame() {
   theme = LoadSound("Theme.ogg", 0);
   bgtile = LoadImage("bgtiles.png", 3);
   gamelogo = LoadImage("VoltrickLogo.png", 3);
-  int n = 0;
-  for (const Tip& tip : kTips) {
-    ++n;
-    MenuGfxU[n] = tip.frame;
-    MenuGfx[n] = tip.powerSheet ? powers : gfx2;
-    MenuTxt[n] = tip.text;
-  }
-  menumost = n;
+  LoadTips();
   return 0;
 }
 

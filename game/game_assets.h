@@ -4,5 +4,6 @@
 namespace game {
 
 int LoadGame();
+void LoadTips();  // the fifteen title tips: text, picture sheet and frame (the sheets loaded first)
 
 }  // namespace game
