@@ -35,6 +35,7 @@ struct Glyph {                   // one character of an image font
   int advance = 0;               // pen move in pixels
   int x = 0, y = 0;              // bitmap's top-left from the pen at the line's top
   int w = 0, h = 0;              // bitmap size (0 for blanks)
+  bool missing = false;          // the face has no glyph for it: FreeType's box is drawn instead
 };
 
 struct FontData {                // a rendered face at one size; frame c of its texture is character c

@@ -43,6 +43,7 @@ bool RenderFont(const std::filesystem::path& path, int size, int style, FontData
   font.height = std::max(1, ascender - descender);
   glyphs.assign(256, Pixels());
   for (int c = 0; c < 256; ++c) {
+    font.glyphs[c].missing = FT_Get_Char_Index(face, FT_ULong(c)) == 0;
     if (FT_Load_Char(face, FT_ULong(c), FT_LOAD_DEFAULT)) continue;
     FT_GlyphSlot slot = face->glyph;
     if (style & 1) FT_GlyphSlot_Embolden(slot);

@@ -96,6 +96,9 @@ void RecordingGraphics::Draw(const gfx::DrawCall& c) {
   rec.cy = c.xf.Y(lx, ly);
   if (c.kind != DrawKind::Line) rec.box = Landed(c.xf, c.left, c.top, c.w, c.h);
   if (c.kind == DrawKind::Text) rec.ink = InkOf(c);
+  if (c.kind == DrawKind::Text && c.font && c.text)
+    for (unsigned char ch : *c.text)
+      if (c.font->glyphs[ch].missing) rec.missing += char(ch);
   log.push_back(std::move(rec));
 }
 

@@ -30,6 +30,7 @@ struct DrawRecord {              // one logged draw (or Cls / Flip, see kind)
   float cx = 0, cy = 0;          // where the box's centre lands on the virtual screen
   Box box;                       // bounds of where the box lands: frame, rect, or Text's TextWidth x TextHeight
   Box ink;                       // Text: bounds of the drawn glyph bitmaps (empty when none is drawn)
+  std::string missing;           // Text: its characters the face has no glyph for
 };
 
 class RecordingGraphics : public gfx::Backend {

@@ -187,6 +187,10 @@ TEST_F(GraphicsRecording, TextLogsItsBoxAndTheBoxOfItsGlyphs) {
   EXPECT_FLOAT_EQ(big.ink.left - 10, 2 * (dot.ink.left - 10));
   EXPECT_FLOAT_EQ(big.ink.bottom - 20, 2 * (dot.ink.bottom - 20));
   EXPECT_TRUE(rec->log[3].ink.Empty());  // a stand-in font draws no glyphs
+  SetImageFont(LoadImageFont("mono.ttf", 20));
+  DrawText("a\x01" "b\x02", 0, 0);
+  EXPECT_EQ(rec->log.back().missing, "\x01\x02");  // no glyph in the face: its box is drawn
+  EXPECT_EQ(rec->log[0].missing, "");
 }
 
 TEST_F(GraphicsRecording, DisplayModesFromTheBackend) {
