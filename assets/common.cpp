@@ -9,23 +9,24 @@
 namespace {
 
 // Font mapping: face -> Debian source file -> shipped name (MainFont = face 1, SubFont = face 2,
-// ThirdFont = face 3). The faces were chosen by measurement so that every text the screens place
-// fits its screen, its panel and its line spacing (tests/unit/text_fit_test.cpp): two highway-sign
-// faces of fonts-roadgeek, whose letters fill less of their size than most faces' do, and the
-// condensed bold face of fonts-roboto-unhinted.
+// ThirdFont = face 3). Faces 1 and 2 were chosen by measurement among the narrow faces Debian ships
+// that have every character the game draws, so that the screens' texts fit their screen, their
+// panel and their line spacing (tests/unit/text_fit_test.cpp); face 3 is a condensed bold face.
 struct FontFace {
   int face;
   const char* source;
   const char* shipped;
 };
 const FontFace kFonts[] = {
-    {1, "/usr/share/fonts/truetype/roadgeek/RG2014C.ttf", "Common/RG2014C.ttf"},
-    {2, "/usr/share/fonts/truetype/roadgeek/RG2014D.ttf", "Common/RG2014D.ttf"},
+    {1, "/usr/share/fonts/truetype/routed-gothic/routed-gothic-narrow.ttf", "Common/routed-gothic-narrow.ttf"},
+    // OpenType (CFF outlines), shipped under the ".ttf" name the font loader asks for; FreeType reads either.
+    {2, "/usr/share/fonts/opentype/yanone-kaffeesatz/YanoneKaffeesatz-Bold.otf", "Common/YanoneKaffeesatz-Bold.ttf"},
     {3, "/usr/share/fonts/truetype/roboto/unhinted/RobotoCondensed-Bold.ttf", "Common/RobotoCondensed-Bold.ttf"},
 };
-// Each package's licence as Debian states it; Roboto's names the Apache licence, shipped beside it.
+// Each package's licence as Debian states it, and the licence texts those name.
 const char* const kLicences[][2] = {
-    {"/usr/share/doc/fonts-roadgeek/copyright", "Common/Roadgeek-LICENSE.txt"},
+    {"/usr/share/doc/fonts-routed-gothic/copyright", "Common/RoutedGothic-LICENSE.txt"},
+    {"/usr/share/doc/fonts-yanone-kaffeesatz/copyright", "Common/YanoneKaffeesatz-LICENSE.txt"},
     {"/usr/share/doc/fonts-roboto-unhinted/copyright", "Common/Roboto-LICENSE.txt"},
     {"/usr/share/common-licenses/Apache-2.0", "Common/Apache-2.0.txt"},
 };

@@ -28,8 +28,8 @@ int DrawCount[20] = {};
 
 int Font[20] = {};
 int Fontb[100] = {};
-std::string MainFont = "RG2014C";
-std::string SubFont = "RG2014D";
+std::string MainFont = "routed-gothic-narrow";
+std::string SubFont = "YanoneKaffeesatz-Bold";
 int CommonIconsF = 0;
 int CommonIcons = 0;
 int logo = 0;

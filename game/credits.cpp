@@ -25,9 +25,9 @@ void StoreCreditLines() {
   AddCredit("using Morvalen's Framework");
   AddCredit("");
   AddCredit("Graphics");
-  AddCredit("Font : Roadgeek 2014 Series C by Sammi De Guzman");
-  AddCredit("Font : Roadgeek 2014 Series D by Sammi De Guzman");
-  AddCredit("Font : Roboto Condensed Bold by Christian Robertson");
+  AddCredit("Font : Routed Gothic Narrow by Darren Embry");
+  AddCredit("Font : Yanone Kaffeesatz Bold by Jan Gerner");
+  AddCredit("Font : Roboto Condensed Bold by Google");
   AddCredit("Graphics by Morvalen");
   AddCredit("Additional sprites by Morvalen");
   AddCredit("");

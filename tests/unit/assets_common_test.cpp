@@ -24,10 +24,11 @@ TEST(AssetsCommon, FontsAreTheDebianFacesUnderTheirShippedNames) {
     const char* source;
     const char* shipped;
   } cases[] = {
-      {"/usr/share/fonts/truetype/roadgeek/RG2014C.ttf", "RG2014C.ttf"},
-      {"/usr/share/fonts/truetype/roadgeek/RG2014D.ttf", "RG2014D.ttf"},
+      {"/usr/share/fonts/truetype/routed-gothic/routed-gothic-narrow.ttf", "routed-gothic-narrow.ttf"},
+      {"/usr/share/fonts/opentype/yanone-kaffeesatz/YanoneKaffeesatz-Bold.otf", "YanoneKaffeesatz-Bold.ttf"},
       {"/usr/share/fonts/truetype/roboto/unhinted/RobotoCondensed-Bold.ttf", "RobotoCondensed-Bold.ttf"},
-      {"/usr/share/doc/fonts-roadgeek/copyright", "Roadgeek-LICENSE.txt"},
+      {"/usr/share/doc/fonts-routed-gothic/copyright", "RoutedGothic-LICENSE.txt"},
+      {"/usr/share/doc/fonts-yanone-kaffeesatz/copyright", "YanoneKaffeesatz-LICENSE.txt"},
       {"/usr/share/doc/fonts-roboto-unhinted/copyright", "Roboto-LICENSE.txt"},
       {"/usr/share/common-licenses/Apache-2.0", "Apache-2.0.txt"},
   };

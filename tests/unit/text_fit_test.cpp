@@ -1,11 +1,10 @@
 // Text fit: the screens that place text at fixed points, each drawn by its own
 // code on the recording layer with the faces the game ships, on three display
-// sizes. Every text's box must lie inside the screen and inside its panel, and
-// no two texts' glyphs may overlap, except where the layout stacks them on
-// purpose or its positions overlap whatever the face (each named below with
-// its reason). Each screen's worst margin is printed so that faces can be
-// compared: VOLTRICK_FIT_FACES=main.ttf:second.ttf:third.ttf runs the same
-// checks with other font files.
+// sizes. Every character must have a glyph in its face, every text's box must
+// lie inside the screen and inside its panel, and no two texts' glyphs may overlap, except where the layout
+// stacks them on purpose or its positions overlap whatever the face (each named below with its reason). Each
+// screen's worst margin is printed so that faces can be compared:
+// VOLTRICK_FIT_FACES=main.ttf:second.ttf:third.ttf runs the same checks with other font files.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -63,14 +62,15 @@ bool Matches(const std::string& pattern, const std::string& text) {
 }
 
 // Where the layout stacks texts on purpose, or where its own positions make
-// them meet whatever the face (in every face measured when the shipped ones
-// were chosen: the narrow and condensed faces of fonts-liberation,
-// fonts-roboto-unhinted, fonts-open-sans, fonts-roadgeek, fonts-routed-gothic,
-// fonts-opendin, fonts-yanone-kaffeesatz and fonts-national-park). A pair
-// (a, b) may overlap; with `px` set, only when one stands that far below the
-// other. Without b, only a's glyphs count up and down for its panel, and they
-// may stick out of it by `px`. "Narrow" entries hold on displays under 900
-// pixels wide, where type is 1.2 times larger (small type 1.4 times).
+// them meet whatever the face: in every face measured when the shipped ones
+// were chosen (the narrow and condensed faces Debian ships with every character
+// the game draws: Liberation Sans Narrow, Roboto Condensed, Routed Gothic
+// Narrow, Yanone Kaffeesatz, Open Sans Condensed Bold), unless the reason
+// names the one that fits. A pair (a, b) may overlap; with `px` set, only when
+// one stands that far below the other. Without b, only a's glyphs count up and
+// down for its panel, and they may stick out of it by `px`. "Narrow" entries
+// hold on displays under 900 pixels wide, where type is 1.2 times larger
+// (small type 1.4 times).
 struct Exception {
   const char* screen;
   bool narrowOnly;
@@ -82,19 +82,26 @@ struct Exception {
 const Exception kExceptions[] = {
     {"statistics", false, "Game Over", "Game Over", 0,
      "the banner: 75 copies of one text jittered into a rim, a border and a face"},
+    {"statistics", true, "Game Over", "Tap to continue", 0,
+     "the prompt rests with its centre 50 px below the banner's, in 38 px type under 115 px type"},
     {"farewell", false, "Thanks for Playing", "Thanks for Playing", 2, "its shadow, 2 px down and right"},
     {"farewell", false, "Send Feedback!", "Send Feedback!", 2, "its shadow, 2 px down and right"},
     {"farewell", false, "Thanks for Playing", "Send Feedback!", 0,
      "the second line's top is 54 px below the first's, whose type is 72 px (86 narrow): "
      "the first line's baseline alone lies lower"},
-    {"title", true, "Redefine Keys,", "Change Resolution,", 20, "hint lines 20 px apart in 28 px type"},
-    {"title", true, "Change Resolution,", "Music options, and more.", 20,
-     "hint lines 20 px apart in 28 px type"},
-    {"title", true, kLongName, kLongName, 17, "history rows 17 px apart in 22 px type"},
-    {"title", true, kLongName, "987654321*", 17, "history rows 17 px apart in 22 px type"},
-    {"title", true, kLongName, "987654321*", 21,
-     "the details panel's name and score 21 px apart in 28 px type: a 24-letter name's descenders "
-     "reach over the score (except in Roadgeek Series B, too cramped for plain text at 16 px)"},
+    {"title", true, "A Game by Morvalen", "morvalen.example | voltrick.example", 20,
+     "credit lines 20 px apart in 22 px type: the bar reaches up to the line above"},
+    {"title", false, "Redefine Keys,", "Change Resolution,", 20,
+     "hint lines 20 px apart in 24 px type (28 narrow)"},
+    {"title", false, "Change Resolution,", "Music options, and more.", 20,
+     "hint lines 20 px apart in 24 px type (28 narrow)"},
+    {"title", false, kLongName, kLongName, 17, "history rows 17 px apart in 16 px type (22 narrow)"},
+    {"title", false, kLongName, "987654321*", 17, "history rows 17 px apart in 16 px type (22 narrow)"},
+    {"title", true, kLongName, "987654321*", 0,
+     "a 24-letter name and a 12-digit score share a 320 px history row in 22 px type: only Yanone "
+     "Kaffeesatz Regular is narrow enough, and it overflows in many other places"},
+    {"title", false, kLongName, "987654321*", 21,
+     "the details panel's name and score 21 px apart in 24 px type (28 narrow)"},
     {"title", false, kLongName, nullptr, 4, "the history rows start at 146, 4 px above the history panel"},
     {"title", false, "987654321*", nullptr, 4, "the history rows start at 146, 4 px above the history panel"},
     {"options", true, "Small (Bit blurry)", "Draw all Frames", 0,
@@ -102,20 +109,19 @@ const Exception kExceptions[] = {
     {"options", true, "Small (Bit blurry)", "Frameskip", 0,
      "the size note's top is 26 px above the centre of the frame-skip label's first line, in 22 px type"},
     {"options", true, "Frameskip", "Slow System", 16, "a two-line label: lines 16 px apart in 22 px type"},
-    {"options", true, "pulseaudio", "Changes require a Restart", 0,
-     "the driver's name is centred 6 px above the restart note's top, in 22 px type"},
+    {"options", false, "pulseaudio", "Changes require a Restart", 0,
+     "the driver's name is centred 6 px above the restart note's top, in 16 px type (22 narrow): only "
+     "Liberation Sans Narrow and Roboto Condensed keep them apart on wide displays, and they overflow "
+     "elsewhere"},
+    {"options", true, "Xbox 360 Controller", "PS4 Controller", 15, "joypad names 15 px apart in 22 px type"},
     {"F12 overlay", true, "Collection : *", "Used Memory : *", 20,
      "lines 20 px apart in 33 px type (22 at scale 1.5)"},
-    {"F12 overlay", true, "Used Memory : *", "Drawn Images : *", 20,
-     "lines 20 px apart in 33 px type (22 at scale 1.5)"},
+    {"F12 overlay", false, "Used Memory : *", "Drawn Images : *", 20,
+     "lines 20 px apart in 24 px type (16 at scale 1.5; 33 narrow)"},
     {"F12 overlay", false, "Drawn Images : *", "Drawn Glow : *", 20,
-     "lines 20 px apart in 24 px type (16 at scale 1.5; 33 narrow): "
-     "the g of Images meets the capitals below"},
+     "lines 20 px apart in 24 px type (16 at scale 1.5; 33 narrow)"},
     {"F12 overlay", true, "Drawn Glow : *", "Drawn Particles : *", 20,
      "lines 20 px apart in 33 px type (22 at scale 1.5)"},
-    {"statistics", true, "Score : *", nullptr, 0,
-     "the score row's top is 36 px above the column's lower edge, in 38 px type (only Yanone "
-     "Kaffeesatz, whose lines are shorter than its size, keeps it inside; it overflows elsewhere)"},
 };
 
 struct Panel {
@@ -194,8 +200,10 @@ Margin Check(const Pass& p) {
     if (!eased) worst.Take({margin, where});
   };
   std::vector<const DrawRecord*> checked;
-  for (const DrawRecord& r : p.texts)
+  for (const DrawRecord& r : p.texts) {
+    EXPECT_EQ(r.missing, "") << p.name << ": " << Quote(r.text) << " has characters its face lacks";
     if (!(p.unchecked && p.unchecked(r)) && !r.text.empty()) checked.push_back(&r);
+  }
   EXPECT_FALSE(checked.empty()) << p.name;
   for (const DrawRecord* r : checked) {
     EXPECT_FALSE(r->ink.Empty()) << p.name << ": " << Quote(r->text) << " drew no glyph";
