@@ -2,6 +2,7 @@
 // the thirty results), newest first, fields joined by "|", lines ended CR LF.
 #include "framework/score_file.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <limits>
 #include <string_view>
@@ -25,12 +26,17 @@ bool keepUnreadFile = false;
 
 bool Blank(char c) { return static_cast<unsigned char>(c) <= 32; }
 
+std::string_view Trimmed(std::string_view text) {
+  while (!text.empty() && Blank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && Blank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
 // All fields of a line at once, cut exactly as SplitText(line, "|", k, 0)
 // cuts field k: the line trimmed at both ends, then split at every "|".
 // One pass per line instead of one per field keeps large files fast.
 void Fields(std::string_view line, std::vector<std::string_view>& out) {
-  while (!line.empty() && Blank(line.front())) line.remove_prefix(1);
-  while (!line.empty() && Blank(line.back())) line.remove_suffix(1);
+  line = Trimmed(line);
   out.clear();
   size_t start = 0;
   for (;;) {
@@ -46,6 +52,32 @@ void Fields(std::string_view line, std::vector<std::string_view>& out) {
 
 std::string_view Field(const std::vector<std::string_view>& fields, size_t k) {
   return k >= 1 && k <= fields.size() ? fields[k - 1] : std::string_view(kNoField);
+}
+
+// A field holding a decimal number, as the writer writes every number (digits
+// with an optional "-"); blanks around it are allowed.
+bool Decimal(std::string_view f) {
+  f = Trimmed(f);
+  if (!f.empty() && f.front() == '-') f.remove_prefix(1);
+  return !f.empty() && std::all_of(f.begin(), f.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// What a line of the file is, told from its fields alone, so one damaged line
+// never shifts the lines after it. A results line is thirty numbers (more are
+// ignored); a line of thirty fields or more is never a record. A record line
+// starts with its score, and its second field is a name that is not a number,
+// unless it has exactly eight fields (a record whose name is a number). Anything
+// else (a blank line, a stray "|", a damaged results line, binary junk) is
+// junk, skipped wherever it stands.
+enum class LineKind { Junk, Record, Results };
+
+LineKind KindOf(const std::vector<std::string_view>& fields) {
+  if (fields.size() < 2) return LineKind::Junk;
+  size_t n = fields.size();
+  if (n >= 30) return std::all_of(fields.begin(), fields.end(), Decimal) ? LineKind::Results : LineKind::Junk;
+  bool named = !fields[1].empty() && !Decimal(fields[1]);
+  if (Decimal(fields[0]) && (named || n == 8)) return LineKind::Record;
+  return LineKind::Junk;
 }
 
 // Lines of a whole file: each ends at LF or a NUL byte, and CR bytes are
@@ -156,12 +188,17 @@ int LoadScores() {
   ClearList(Highscores);
   LineReader in(bytes);
   bool first = true;
-  std::vector<std::string_view> f, best;
+  std::vector<std::string_view> f;
+  ScoreRef waiting;  // the last record, until its results line or the next record line
   while (!in.End()) {
-    std::string_view line = in.Next();
-    if (line.find('|') == std::string_view::npos) continue;
+    Fields(in.Next(), f);
+    LineKind kind = KindOf(f);
+    if (kind == LineKind::Results && waiting) {
+      for (size_t k = 1; k <= 30; ++k) waiting->Best[k] = ScoreField32(Field(f, k));
+      waiting = nullptr;
+    }
+    if (kind != LineKind::Record) continue;  // junk, or results without a record: skipped
     auto rec = std::make_shared<Scores>();
-    Fields(line, f);
     rec->Score = ScoreField64(Field(f, 1));
     rec->Name = Trim(CleanName(Field(f, 2)));
     rec->Badges = ScoreField32(Field(f, 3));
@@ -172,9 +209,8 @@ int LoadScores() {
     rec->Quit = ScoreField32(Field(f, 8));
     if (first) MyName = rec->Name;
     first = false;
-    Fields(in.Next(), best);  // the record's fields are all read: the line's view may go
-    for (size_t k = 1; k <= 30; ++k) rec->Best[k] = ScoreField32(Field(best, k));
     ListAddLast(Highscores, rec);
+    waiting = rec;  // a record without a results line keeps its table of zeros
   }
   // One stable sort gives the same order as sorting after every line: the
   // file's records newest first, equal stamps in file order. (It also lays

@@ -16,8 +16,10 @@
 #include "framework/text_utils.h"
 #include "framework_test_folder.h"
 #include "platform/files.h"
+#include "platform/text.h"
 
 using namespace fw;
+using platform::Str;
 namespace fs = std::filesystem;
 
 namespace {
@@ -57,6 +59,14 @@ class ScoreFile : public ::testing::Test {
 };
 
 const char* kBest = "210|200|0|0|0|0|0|0|0|0|57|33|12|4|9|15|212|0|0|0|0|0|0|0|0|0|0|0|0|0";
+
+// A results line of thirty values: the leading ones given ("5" or "5|-2"),
+// the rest 0.
+std::string Results(const std::string& lead) {
+  std::string line = lead;
+  for (auto k = std::count(lead.begin(), lead.end(), '|') + 1; k < 30; ++k) line += "|0";
+  return line;
+}
 }  // namespace
 
 TEST_F(ScoreFile, SavesTheExampleRecordByteForByte) {
@@ -107,23 +117,26 @@ TEST_F(ScoreFile, ReadsDamagedAndShortFiles) {
     int firstBest1;
   };
   const Case cases[] = {
-      {"two fields", "7|Player\r\n1|2|3\r\n", {"Player"}, "Player", 7, 0, 1},
+      {"two fields", "7|Player\r\n" + Results("1") + "\r\n", {"Player"}, "Player", 7, 0, 1},
       {"blank-only name", "5|   |0|9\r\n\r\n", {""}, "", 5, 0, 0},
       {"leading blank lines", "\r\n\r\n\r\n3|Zed|0|4\r\n0\r\n", {"Zed"}, "Zed", 3, 0, 0},
-      {"negative fields", "-3|N|0|1|-3|0|0|0\r\n-4|x\r\n", {"N"}, "N", -3, 3, 4},
+      {"negative fields", "-3|N|0|1|-3|0|0|0\r\n" + Results("-4") + "\r\n", {"N"}, "N", -3, 3, 4},
       {"record line last", "8|End|0|1", {"End"}, "End", 8, 0, 0},
       {"empty file", "", {}, "Player", 0, 0, 0},
       {"no record lines", "hello\r\nworld\r\n", {}, "Player", 0, 0, 0},
-      {"CR only", "1|A|0|5\r2\r3|B|0|9\r4\r", {"B", "A"}, "A", 3, 0, 4},
-      {"NUL ends a line", std::string("1|A|0|5\0" "2|\r\n", 12), {"A"}, "A", 1, 0, 2},
+      {"CR only", "1|A|0|5\r" + Results("2") + "\r3|B|0|9\r" + Results("4") + "\r", {"B", "A"}, "A", 3, 0, 4},
+      {"NUL ends a line", std::string("1|A|0|5\0", 8) + Results("2") + "\r\n", {"A"}, "A", 1, 0, 2},
       {"huge and junk numbers",
-       "99999999999999999999|H|$FFFFFFFFF|-99999999999999999999|x|%11|+2|3 \r\n-2147483648|4294967296\r\n",
+       "99999999999999999999|H|$FFFFFFFFF|-99999999999999999999|x|%11|+2|3 \r\n" +
+           Results("-2147483648|4294967296") + "\r\n",
        {"H"}, "H", INT64_MAX, 0, 2147483647},
       {"extra fields", "1|E|0|5|1|2|3|0|9|9\r\n" + std::string(kBest) + "|1|2\r\n", {"E"}, "E", 1, 1, 210},
       {"control and high characters in a name", "1|\x01" "Al\x7f\x9fi\x05 |0|5\r\n\r\n", {"Ali"}, "Ali", 1, 0, 0},
       {"equal stamps keep file order", "1|A|0|5\r\n\r\n2|B|0|5\r\n\r\n3|C|0|6\r\n\r\n", {"C", "A", "B"}, "A", 3,
        0, 0},
-      {"missing best line", "1|A|0|5\r\n2|B|0|6\r\n3|C|0|7\r\n\r\n", {"C", "A"}, "A", 3, 0, 0},
+      {"a name that is a number", "5|007|0|9|0|0|0|0\r\n" + Results("3") + "\r\n", {"007"}, "007", 5, 0, 3},
+      {"an empty name", "5||0|9|1|0|0|0\r\n" + Results("3") + "\r\n", {""}, "", 5, 1, 3},
+      {"missing best line", "1|A|0|5\r\n2|B|0|6\r\n3|C|0|7\r\n\r\n", {"C", "B", "A"}, "A", 3, 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -155,15 +168,110 @@ TEST_F(ScoreFile, ReadsDamagedAndShortFiles) {
   }
 }
 
+TEST_F(ScoreFile, DamagedLinesNeverCostAGoodRecord) {
+  // Four records as the writer leaves them, newest first: lines 0..7.
+  const std::string names[] = {"Ann", "Bob", "Cy", "Dee"};
+  auto recordLine = [&](int i) { return Str(100 + i) + "|" + names[i] + "|0|" + Str(40 - i) + "|0|1|0|0"; };
+  auto resultsLine = [](int i, bool kept) { return Results(kept ? Str(10 + i) + "|" + Str(20 + i) : "0"); };
+  std::vector<std::string> good;
+  for (int i = 0; i < 4; ++i) good.push_back(recordLine(i)), good.push_back(resultsLine(i, true));
+  auto insert = [&](std::vector<std::pair<size_t, std::string>> junk) {
+    auto lines = good;
+    for (auto it = junk.rbegin(); it != junk.rend(); ++it)
+      lines.insert(lines.begin() + it->first, it->second);
+    return lines;
+  };
+  auto replace = [&](size_t at, const std::string& line) {
+    auto lines = good;
+    lines[at] = line;
+    return lines;
+  };
+  auto remove = [&](size_t at) {
+    auto lines = good;
+    lines.erase(lines.begin() + at);
+    return lines;
+  };
+  const std::string binary = "\x89PNG\x1a\x01|\xff\xfe|\x80\x7f";
+  const std::vector<int> all = {0, 1, 2, 3};
+  struct Case {
+    const char* what;
+    std::vector<std::string> lines;
+    std::vector<int> records;         // expected, newest first
+    std::vector<int> withoutResults;  // of those, the ones whose table is all zeros
+  };
+  const Case cases[] = {
+      {"blank line between a record and its results", insert({{1, ""}}), all, {}},
+      {"blank lines between records", insert({{2, ""}, {4, "  "}, {6, ""}}), all, {}},
+      {"stray bar between a record and its results", insert({{1, "|"}}), all, {}},
+      {"stray bars between records", insert({{0, "|"}, {4, "||"}, {8, " | "}}), all, {}},
+      {"missing results line", remove(3), all, {1}},
+      {"blank results line", replace(3, ""), all, {1}},
+      {"last results line missing", remove(7), all, {3}},
+      {"results line without its record", remove(2), {0, 2, 3}, {}},
+      {"short results line", replace(3, "11|21|0"), all, {1}},
+      {"results line with a word", replace(3, Results("11|x")), all, {1}},
+      {"short results line with a word", replace(3, "11|21|x"), all, {1}},
+      {"binary junk", insert({{1, binary}, {4, binary}, {8, std::string("\0\xff|\0|\x01", 7)}}), all, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string bytes, want;
+    for (const std::string& l : c.lines) bytes += l + "\r\n";
+    Put(bytes);
+    ASSERT_EQ(LoadScores(), 0);
+    auto v = All();
+    ASSERT_EQ(v.size(), c.records.size());
+    for (size_t i = 0; i < v.size(); ++i) {
+      int n = c.records[i];
+      bool kept = std::find(c.withoutResults.begin(), c.withoutResults.end(), n) == c.withoutResults.end();
+      EXPECT_EQ(v[i]->Name, names[n]);
+      EXPECT_EQ(v[i]->Score, 100 + n);
+      EXPECT_EQ(v[i]->Best[1], kept ? 10 + n : 0);
+      EXPECT_EQ(v[i]->Best[2], kept ? 20 + n : 0);
+      want += recordLine(n) + "\r\n" + resultsLine(n, kept) + "\r\n";
+    }
+    EXPECT_EQ(MyName, "Ann");
+    ASSERT_EQ(SaveScores(), 0);  // the next save writes the good records whole
+    EXPECT_EQ(Bytes(), want);
+  }
+
+  // A long history with junk lines spread through it keeps every record.
+  std::string bytes;
+  for (int i = 0; i < 2000; ++i) {
+    bytes += Str(i) + "|P" + Str(i) + "|0|" + Str(5000 - i) + "|0|0|0|0\r\n";
+    if (i % 50 == 7) bytes += (i % 100 == 7 ? "\r\n" : "|\r\n");
+    bytes += Results(Str(i)) + "\r\n";
+  }
+  Put(bytes);
+  ASSERT_EQ(LoadScores(), 0);
+  auto v = All();
+  ASSERT_EQ(v.size(), 2000u);
+  for (int i = 0; i < 2000; ++i) {
+    EXPECT_EQ(v[i]->Name, "P" + Str(i));
+    EXPECT_EQ(v[i]->Best[1], i);
+  }
+}
+
 TEST_F(ScoreFile, FieldsAreCutLikeSplitText) {
   // The reader cuts a line in one pass; it must agree with SplitText.
-  for (std::string line : {"  a|b | c|", "|x||y  ", "one", " 1 | 2 |3"}) {
-    Put("0|L|0|0\r\n" + line + "\r\n");
-    platform::ClearList(Highscores);
-    LoadScores();
-    auto v = All();
-    ASSERT_EQ(v.size(), 1u);
-    for (int k = 1; k <= 5; ++k) EXPECT_EQ(v[0]->Best[k], ScoreField32(SplitText(line, "|", k, 0))) << line << k;
+  const std::string records[] = {"  7| Al |3| 4 |5|6 |7|8  ", "-1|x|-2|3|-4|5|-6|7|9|9", "0|L|0|0"};
+  const std::string results[] = {Results("  1|2 | 3"), Results(" 4 | -5 |6") + "  ", Results("9") + "|8|7"};
+  for (const std::string& record : records) {
+    for (const std::string& line : results) {
+      Put(record + "\r\n" + line + "\r\n");
+      platform::ClearList(Highscores);
+      LoadScores();
+      auto v = All();
+      ASSERT_EQ(v.size(), 1u) << record;
+      auto field = [&](int k) { return SplitText(record, "|", k, 0); };
+      EXPECT_EQ(v[0]->Score, ScoreField64(field(1))) << record;
+      EXPECT_EQ(v[0]->Name, platform::Trim(field(2))) << record;
+      EXPECT_EQ(v[0]->Badges, ScoreField32(field(3))) << record;
+      EXPECT_EQ(v[0]->Timestamp, ScoreField64(field(4))) << record;
+      EXPECT_EQ(v[0]->Quit, ScoreField32(field(8))) << record;
+      for (int k = 1; k <= 30; ++k)
+        EXPECT_EQ(v[0]->Best[k], ScoreField32(SplitText(line, "|", k, 0))) << line << k;
+    }
   }
 }
 
