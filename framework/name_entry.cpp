@@ -49,8 +49,9 @@ int GetPlayerName() {
     DrawStripes();
     ResetDraw();
     int c = GetChar();
-    // Only characters a name may hold: never "|" or a control character.
-    if (NameChar(c)) MyName += char(c);
+    // Only characters a name may hold (never "|" or a control character), and
+    // no more of them than a name may hold.
+    if (NameChar(c) && MyName.size() < kNameMost) MyName += char(c);
     if (KeyHit(KEY_BACKSPACE) && !MyName.empty()) MyName.pop_back();
     SetCol(0, 255, 0);
     SetImageFont(Font[6]);

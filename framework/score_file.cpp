@@ -166,9 +166,10 @@ bool NameChar(int code) { return (code >= 32 && code <= 126 && code != '|') || (
 
 std::string CleanName(std::string_view name) {
   std::string out;
-  out.reserve(name.size());
-  for (char c : name)
+  for (char c : name) {
+    if (out.size() == kNameMost) break;
     if (NameChar(static_cast<unsigned char>(c))) out += c;
+  }
   return out;
 }
 
@@ -200,7 +201,8 @@ int LoadScores() {
     if (kind != LineKind::Record) continue;  // junk, or results without a record: skipped
     auto rec = std::make_shared<Scores>();
     rec->Score = ScoreField64(Field(f, 1));
-    rec->Name = Trim(CleanName(Field(f, 2)));
+    // Trimmed before it is cut to length, so leading blanks take no room.
+    rec->Name = Trim(CleanName(Trimmed(Field(f, 2))));
     rec->Badges = ScoreField32(Field(f, 3));
     rec->Timestamp = ScoreField64(Field(f, 4));
     rec->Level = ScoreField32(Field(f, 5));

@@ -2,6 +2,7 @@
 // Highscores back, the badge bit set of a record, and the rule for which
 // characters a player name may hold.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -23,9 +24,11 @@ int GetFlag(int32_t flags, int n);         // 1 when badge bit n (1..32) is set
 int32_t SetFlag(int32_t flags, int n, int v);  // bit n (1..30) = v; bits 31, 32 cleared
 
 // A name keeps only characters 32..126 and 160..255, never "|", so a record
-// line always splits into the same eight fields.
+// line always splits into the same eight fields, and at most kNameMost of
+// them, so a damaged file cannot make every later record huge.
+constexpr size_t kNameMost = 255;
 bool NameChar(int code);
-std::string CleanName(std::string_view name);
+std::string CleanName(std::string_view name);  // the allowed characters, cut to kNameMost
 
 // Reads a field of "scores.dat" like the platform's text-to-integer
 // conversion, but clamps instead of wrapping past the 64-bit range.

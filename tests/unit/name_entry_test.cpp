@@ -103,6 +103,18 @@ TEST_F(NameEntry, BackspaceAndCodesThatNeverReachTheName) {
   EXPECT_EQ(MyName, "\xe9");
 }
 
+TEST_F(NameEntry, ANameStopsAt255Characters) {
+  const std::string start(253, 'a');
+  MyName = start;
+  input->At(1, Keys({}, "xyz"));
+  input->At(200, Keys({platform::KEY_BACKSPACE}));  // room again for one more
+  input->At(300, Keys({}, "!?"));
+  input->At(500, Keys({platform::KEY_ESCAPE}));
+  input->At(600, Keys({}));
+  GetPlayerName();
+  EXPECT_EQ(MyName, start + "x!");
+}
+
 TEST_F(NameEntry, HeldKeysFromTheGameNeitherEndNorStartIt) {
   input->Press(platform::KEY_ENTER);
   input->PressMouse(1);

@@ -308,6 +308,24 @@ TEST_F(ScoreFile, NamesNeverBreakTheFile) {
   EXPECT_TRUE(NameChar(160));
 }
 
+TEST_F(ScoreFile, NamesAreCutTo255Characters) {
+  // A damaged file's huge name would otherwise become every new record's name.
+  std::string huge(1 << 20, 'n');
+  huge[300] = '\x01';  // characters that are dropped do not count
+  Put("1|  " + huge + "|0|2\r\n" + Results("5") + "\r\n3|Bo|0|1\r\n" + Results("6") + "\r\n");
+  ASSERT_EQ(LoadScores(), 0);
+  auto v = All();
+  ASSERT_EQ(v.size(), 2u);
+  EXPECT_EQ(v[0]->Name, std::string(255, 'n'));
+  EXPECT_EQ(MyName, v[0]->Name);
+  EXPECT_EQ(v[0]->Best[1], 5);
+  EXPECT_EQ(v[1]->Name, "Bo");
+  EXPECT_EQ(CleanName(std::string(254, 'a') + "\x01|bc"), std::string(254, 'a') + "b");
+  v[1]->Name = std::string(400, 'b');  // however a long name got into the list, it is written cut
+  ASSERT_EQ(SaveScores(), 0);
+  EXPECT_NE(Bytes().find("\r\n3|" + std::string(255, 'b') + "|0|1|"), std::string::npos);
+}
+
 TEST_F(ScoreFile, UnreadableFileIsNeverOverwritten) {
   if (::geteuid() == 0) {
     // root reads any file: stand a folder of that name in for the unreadable file.
