@@ -174,6 +174,7 @@ std::string CleanName(std::string_view name) {
 }
 
 int LoadScores() {
+  RemoveStaleTemporaries(kFile);  // saves cut off in an earlier run
   int type = FileType(kFile);
   if (type == 0) return 0;
   std::string bytes;

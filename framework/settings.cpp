@@ -100,6 +100,7 @@ bool SetupNamedDriver() { return driverNamed; }
 // ends or with stray NUL bytes still reads line by line.
 int LoadIni() {
   driverNamed = false;
+  RemoveStaleTemporaries((DataRoot() / "Setup.ini").string());  // saves cut off in an earlier run
   if (FileType("Setup.ini") == 0) return 0;
   Stream in = ReadFile("Setup.ini");
   Debug("\tReading Setup File");

@@ -47,4 +47,11 @@ std::string CurrentDir();                     // absolute, with a trailing "/"
 // Whole-file helpers for the loaders.
 bool ReadWholeFile(const std::string& name, std::string& bytes);
 
+// Removes what atomic writes to `name` left behind when their process ended
+// before closing (files beside it named like "scores.dat.tmp4711": the
+// target's name, ".tmp" and the writer's process id), unless that process is
+// still running. Nothing of any other name is touched. Logs one line when
+// anything was removed; returns how many files were.
+int RemoveStaleTemporaries(const std::string& name);
+
 }  // namespace platform

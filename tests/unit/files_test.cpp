@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "platform/files.h"
+#include "platform/log.h"
 
 using namespace platform;
 namespace fs = std::filesystem;
@@ -100,4 +105,64 @@ TEST_F(FilesTest, FlushedLinesReachTheFileBeforeClose) {
   std::string bytes((std::istreambuf_iterator<char>(raw)), {});
   EXPECT_EQ(bytes, "kept\r\n");
   CloseFile(w);
+}
+
+TEST_F(FilesTest, StaleTemporariesOfAtomicWritesAreRemovedAndNothingElse) {
+  // A save whose process ends before closing (as a kill would) leaves its
+  // temporary file behind.
+  pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    Stream s = WriteFileAtomic("249/scores.dat");
+    WriteString(s, "half a history");
+    FlushFile(s);
+    ::_exit(0);
+  }
+  ::waitpid(child, nullptr, 0);
+  const fs::path folder = root / "Files" / "249";
+  const std::string dead = std::to_string(child);
+  auto put = [](const fs::path& p) { std::ofstream(p) << "x"; };
+  const std::vector<std::string> stale = {"scores.dat.tmp" + dead,
+                                          "scores.dat.tmp999999999"};  // above any pid
+  ASSERT_TRUE(fs::exists(folder / stale[0]));
+  put(folder / stale[1]);
+  const std::vector<std::string> kept = {
+      "scores.dat",
+      "scores.dat.tmp",
+      "scores.dat.tmp0",
+      "scores.dat.tmp0" + dead,
+      "scores.dat.tmp" + dead + "x",
+      "scores.dat.tmp-" + dead,
+      "scores.dat.tmp+" + dead,
+      "scores.dat.tmp1234567890",
+      "scores.dat.tmpx",
+      "scores.dat.bak",
+      "scores.dat.TMP" + dead,
+      "xscores.dat.tmp" + dead,
+      "Setup.ini.tmp" + dead,
+      "scores.dat.tmp" + std::to_string(::getpid()),  // a save still running: ours
+      "scores.dat.tmp1",                              // and another process's
+  };
+  for (const std::string& name : kept) put(folder / name);
+  fs::create_directory(folder / "scores.dat.tmp999999998");  // not a file
+  fs::create_symlink(folder / "scores.dat", folder / "scores.dat.tmp999999997");
+  fs::create_directory(folder / "sub");
+  put(folder / "sub" / stale[0]);  // not beside the target
+  put(root / "Files" / stale[0]);
+
+  std::vector<std::string> log;
+  SetLogSink([&log](const std::string& line) { log.push_back(line); });
+  ASSERT_TRUE(ChangeDir("249"));
+  EXPECT_EQ(RemoveStaleTemporaries("scores.dat"), 2);
+  EXPECT_EQ(RemoveStaleTemporaries("scores.dat"), 0);  // the second time finds nothing and says nothing
+  SetLogSink(nullptr);
+  EXPECT_EQ(log, std::vector<std::string>{
+                     "\tRemoved 2 temporary files of scores.dat left by a save that never finished"});
+  for (const std::string& name : stale) EXPECT_FALSE(fs::exists(folder / name)) << name;
+  for (const std::string& name : kept) EXPECT_TRUE(fs::exists(folder / name)) << name;
+  EXPECT_TRUE(fs::is_directory(folder / "scores.dat.tmp999999998"));
+  EXPECT_TRUE(fs::is_symlink(folder / "scores.dat.tmp999999997"));
+  EXPECT_TRUE(fs::exists(folder / "sub" / stale[0]));
+  EXPECT_TRUE(fs::exists(root / "Files" / stale[0]));
+  EXPECT_EQ(RemoveStaleTemporaries("../../outside.dat"), 0);
 }

@@ -406,6 +406,20 @@ TEST(BadgeFlags, GetAndSet) {
   for (auto& s : sets) EXPECT_EQ(uint32_t(SetFlag(int32_t(s.flags), s.n, s.v)), s.want) << s.flags << " " << s.n;
 }
 
+TEST_F(ScoreFile, LoadingRemovesTemporaryFilesOfCutOffSaves) {
+  const fs::path folder = root / "Files" / "249";
+  for (bool withFile : {false, true}) {
+    SCOPED_TRACE(withFile);
+    if (withFile) Put("1|A|0|5\r\n" + Results("1") + "\r\n");
+    std::ofstream(folder / "scores.dat.tmp999999999") << "cut off";
+    std::ofstream(folder / "scores.dat.tmp999999999.bak") << "not ours";
+    ASSERT_EQ(LoadScores(), 0);
+    EXPECT_FALSE(fs::exists(folder / "scores.dat.tmp999999999"));
+    EXPECT_TRUE(fs::exists(folder / "scores.dat.tmp999999999.bak"));
+    EXPECT_EQ(All().size(), withFile ? 1u : 0u);
+  }
+}
+
 TEST_F(ScoreFile, KilledSaveLeavesTheOldOrTheNewFileWhole) {
   Add(1, "Old", 1);
   ASSERT_EQ(SaveScores(), 0);

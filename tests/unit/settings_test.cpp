@@ -104,6 +104,19 @@ TEST_F(Settings, NoFileKeepsDefaultsAndLogsNothing) {
   EXPECT_TRUE(Logged().empty());
 }
 
+TEST_F(Settings, ReadingRemovesTemporaryFilesOfCutOffSaves) {
+  folder.Write("Setup.ini.tmp999999999", "[Graphics]\r\nWidth=");
+  folder.Write("Setup.ini.tmp", "not ours");
+  folder.Write("249/Setup.ini.tmp999999999", "not beside the settings file");
+  OpenLog();
+  LoadIni();
+  EXPECT_FALSE(std::filesystem::exists(folder.Files() / "Setup.ini.tmp999999999"));
+  EXPECT_TRUE(std::filesystem::exists(folder.Files() / "Setup.ini.tmp"));
+  EXPECT_TRUE(std::filesystem::exists(folder.Files() / "249" / "Setup.ini.tmp999999999"));
+  EXPECT_EQ(Logged(), std::vector<std::string>{
+                          "\tRemoved 1 temporary file of Setup.ini left by a save that never finished"});
+}
+
 // One "Setup.ini" per row, read over the defaults.
 TEST_F(Settings, ReaderEdgeCases) {
   struct Row {
