@@ -97,7 +97,10 @@ void InitJoypads() {
   }
 }
 
+// While the options panel holds the keys, the screen behind it reads no
+// control at all: keys are held by the input layer, joypad controls here.
 int key(int code) {
+  if (KeysHeld()) return 0;
   if (code >= 10 && code <= 254 && KeyDown(code)) return 1;
   if (code < 300) return 0;
   int pad = code / 50 - 5, c = code % 50;
@@ -112,6 +115,7 @@ int PlayKey(int action, int player) {
 }
 
 int GetKey() {
+  if (KeysHeld()) return 0;
   if (KeyDown(122) || KeyDown(123)) return 0;
   for (int k = 1; k <= 255; ++k)
     if (KeyDown(k)) return k;

@@ -26,6 +26,12 @@ using platform::KeyHit;
 
 constexpr int kTab = 9, kEscape = 27, kF4 = 115, kF11 = 122, kF12 = 123, kLAlt = 164, kRAlt = 165;
 
+// The frame service's own keys work over the options panel too.
+int ServiceKeyHit(int key) {
+  platform::ThroughHold service;
+  return KeyHit(key);
+}
+
 // Milliseconds from `from` to `to` on the wrapping 32-bit clock.
 int Since(int from, int to) { return static_cast<int>(static_cast<uint32_t>(to) - static_cast<uint32_t>(from)); }
 
@@ -70,6 +76,7 @@ void Measure() {
 }  // namespace
 
 bool QuitRequested() {
+  platform::ThroughHold service;
   if (KeyDown(kF4) && (KeyDown(kLAlt) || KeyDown(kRAlt))) return true;
   return platform::AppTerminate() != 0;
 }
@@ -83,15 +90,17 @@ int fps(int rate, int flag, int showPointer) {
   // While the speed test runs inside a display change, Tab and Escape are
   // taken and dropped, so no panel or pause screen opens inside it.
   bool testing = SpeedTestRunning();
-  if (KeyHit(kTab) && !testing) {
+  if (ServiceKeyHit(kTab) && !testing) {
     OptionScreen = 1 - OptionScreen;
     SaveIni();
   }
   if (SkipDraw == 1) LastCollect = platform::GCCollect();
 
+  // Escape is not the frame service's own key: while the options panel holds
+  // the keys, it opens no pause screen behind the panel.
   bool presented = Options[7] != 1 || SkipDraw == 0;
   if (presented) {
-    if (KeyHit(kF11)) SaveScreenshot();
+    if (ServiceKeyHit(kF11)) SaveScreenshot();
     if (KeyDown(kEscape) && InGame == 1 && !testing) {
       // The paused time is not added to GameStart: the game counts its start
       // grace in passes, not milliseconds.
@@ -106,7 +115,7 @@ int fps(int rate, int flag, int showPointer) {
   ResetDraw();
   SetSize(1.5f);
   platform::SetImageFont(Font[1]);
-  if (KeyHit(kF12)) DebugMode = 1 - DebugMode;
+  if (ServiceKeyHit(kF12)) DebugMode = 1 - DebugMode;
   if (DebugMode == 1) DrawOverlay();
   if (showPointer == 1 || OptionScreen == 1) DrawPointer();
 

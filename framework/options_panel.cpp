@@ -168,10 +168,14 @@ void AudioColumn() {
 
 }  // namespace
 
+// While the panel is shown it holds the keys: it reads every key itself, and
+// until it has slid shut the screen behind it reads none of them.
 int Option() {
+  platform::ThroughHold panel;
   mh1 = platform::MouseHit(1);
   mh2 = platform::MouseHit(2);
   Slide();
+  platform::HoldKeys(optin > kClosed);
   if (optin <= kClosed) return 0;
   Backdrop();
   DrawCount[1] = 0;

@@ -73,6 +73,7 @@ void WaitForAnyInput() {
 }  // namespace
 
 int Finish() {
+  platform::HoldKeys(false);  // the options panel goes with the display: every key ends the farewell
   platform::ShowMouse();
   SaveIni();
   SaveScores();

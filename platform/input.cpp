@@ -51,7 +51,7 @@ void InputState::MouseReleased(int button) {
 }
 
 int InputState::TakeHits(int key) {
-  if (!InRange(key)) return 0;
+  if (!InRange(key) || Held()) return 0;
   int n = hits_[key];
   hits_[key] = 0;
   return n;
@@ -65,7 +65,7 @@ int InputState::TakeMouseHits(int button) {
 }
 
 int InputState::TakeChar() {
-  if (chars_.empty()) return 0;
+  if (chars_.empty() || Held()) return 0;
   int c = chars_.front();
   chars_.pop_front();
   return c;
@@ -83,6 +83,16 @@ void InputState::FlushKeys() {
 }
 
 void InputState::Reset() { *this = InputState(); }
+
+void InputState::Hold(bool hold) {
+  if (held_ && !hold) {
+    for (int& h : hits_) h = 0;
+    chars_.clear();
+  }
+  held_ = hold;
+}
+
+void InputState::ReadThrough(int step) { through_ = through_ + step > 0 ? through_ + step : 0; }
 
 void SetInputBackend(InputBackend* backend) {
   current = backend;
@@ -131,5 +141,10 @@ float JoyHat(int port) {
   Backend().Pump(state);
   return ValidPort(port) ? Backend().JoyHat(port) : 0.0f;  // like a pad without a hat
 }
+
+void HoldKeys(bool hold) { state.Hold(hold); }
+bool KeysHeld() { return state.Held(); }
+ThroughHold::ThroughHold() { state.ReadThrough(1); }
+ThroughHold::~ThroughHold() { state.ReadThrough(-1); }
 
 }  // namespace platform

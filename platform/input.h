@@ -26,6 +26,23 @@ int GetChar();              // next typed character (0..255, also 8, 13, 27), 0 
 void FlushKeys();           // clears keys, hit counts and typed characters; not the mouse
 int AppTerminate();         // 1 once for each close or quit request of the window system
 
+// The options panel holds the keys while it is shown, so a key it uses never
+// also reaches the screen behind it. While held, KeyDown, KeyHit and GetChar
+// answer as if no key were pressed, except to reads made while a ThroughHold
+// lives (the panel's own, and the frame service's Tab, F11, F12 and Alt+F4).
+// Presses and characters that come in meanwhile are dropped when the hold
+// ends. The joypads are not held here: the framework's control readers ask
+// KeysHeld() for them, since only they know a pad's rest position.
+void HoldKeys(bool hold);
+bool KeysHeld();  // held, and no ThroughHold alive
+class ThroughHold {
+ public:
+  ThroughHold();
+  ~ThroughHold();
+  ThroughHold(const ThroughHold&) = delete;
+  ThroughHold& operator=(const ThroughHold&) = delete;
+};
+
 // Joypad ports count from 0; a port that is not there reads as at rest.
 int JoyCount();
 std::string JoyName(int port);

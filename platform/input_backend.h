@@ -22,7 +22,7 @@ class InputState {
   void MouseReleased(int button);
   void QuitRequested() { terminate_ = true; }
 
-  bool Down(int key) const { return InRange(key) && down_[key]; }
+  bool Down(int key) const { return InRange(key) && down_[key] && !Held(); }
   int TakeHits(int key);
   bool MouseDown(int button) const { return InButtons(button) && mouseDown_[button]; }
   int TakeMouseHits(int button);
@@ -30,6 +30,12 @@ class InputState {
   bool TakeTerminate();
   void FlushKeys();                   // keys, press counts and characters; not the mouse
   void Reset();                       // everything, the mouse and quit request included
+
+  // The options panel's hold on the keys (HoldKeys in platform/input.h): while
+  // Held(), Down, TakeHits and TakeChar answer as if no key were pressed.
+  void Hold(bool hold);        // ending a hold drops the presses and characters it kept back
+  void ReadThrough(int step);  // +1 entering a ThroughHold scope, -1 leaving it
+  bool Held() const { return held_ && through_ == 0; }
 
  private:
   static bool InRange(int key) { return key > 0 && key < kKeys; }  // 0 names no key
@@ -40,6 +46,8 @@ class InputState {
   int mouseHits_[kButtons] = {};
   std::deque<int> chars_;
   bool terminate_ = false;
+  bool held_ = false;
+  int through_ = 0;  // ThroughHold scopes alive
 };
 
 class InputBackend {

@@ -9,6 +9,7 @@
 #include "frame_fixture.h"
 #include "framework/frame_service.h"
 #include "framework/speed_test.h"
+#include "platform/input.h"
 
 using namespace fw;
 using namespace fwtest;
@@ -228,6 +229,50 @@ TEST_F(FrameService, TabTogglesThePanelAndWritesTheSettings) {
   fps(60, 0, 0);
   EXPECT_EQ(OptionScreen, 0);
   EXPECT_TRUE(std::filesystem::exists(ini));
+}
+
+// While the options panel holds the keys, Tab, F11, F12 and Alt+F4 still
+// work; Escape, a key the panel can bind, opens no pause screen behind it;
+// the farewell screen after a quit reads keys again.
+TEST_F(FrameService, ItsOwnKeysWorkOverTheOpenPanel) {
+  auto openPanel = [&] {
+    OptionScreen = 1, optin = 20;
+    fps(60, 0, 0);
+    ASSERT_TRUE(platform::KeysHeld());
+  };
+  openPanel();
+  input->Press(123);
+  fps(60, 0, 0);
+  EXPECT_EQ(DebugMode, 1);
+  input->Release(123);
+  input->Press(122);
+  gfx.Clear();
+  fps(60, 0, 0);
+  EXPECT_TRUE(Drew("Saved Screenshot"));
+  input->Release(122);
+
+  InGame = 1;
+  input->Press(27);
+  input->At(platform::MilliSecs() + 5, InputFrame{});
+  input->At(platform::MilliSecs() + 60, Keys({27}));  // would leave a pause screen
+  gfx.Clear();
+  EXPECT_EQ(fps(60, 0, 0), 0);
+  EXPECT_FALSE(Drew("Continue"));
+  InGame = 0;
+
+  input->Apply(Keys({115, 164}));
+  EXPECT_THROW(fps(60, 0, 0), Ended);
+  input->Apply(InputFrame{});
+  platform::ChangeDir("../249/");
+  OpenLog();
+
+  openPanel();
+  input->Apply(Quit());
+  const int start = platform::MilliSecs();
+  input->At(start + 100, Keys({65}));  // a key ends the farewell wait
+  input->At(start + 300, Quit());
+  EXPECT_THROW(fps(60, 0, 0), Ended);
+  EXPECT_LT(platform::MilliSecs() - start, 300) << "the farewell screen read the key";
 }
 
 TEST_F(FrameService, AltF4OrAQuitRequestEndsThroughTheShutDown) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <vector>
 
 #include "frame_fixture.h"
 #include "framework/controls.h"
@@ -180,6 +181,59 @@ TEST_F(OptionsPanel, TabThatClosesThePanelIsNotBound) {
   EXPECT_EQ(OptionScreen, 0);
   EXPECT_EQ(optin, -12);
   EXPECT_EQ(KeyV[0], 38);
+}
+
+TEST_F(OptionsPanel, WhileShownTheScreenBehindItReadsNoKey) {
+  MostResses = 4;
+  for (int i = 1; i <= 4; ++i) ResolutionW[i] = 600 + 100 * i, ResolutionH[i] = 500 + 100 * i;
+  Options[4] = 1;
+  input->Pads().resize(1);
+  InitJoypads();
+  KeyV[11] = 250 + 50 + 30;  // player 1's jump on the pad's button 0
+  // What a screen reads in its pass before it ends the pass with fps: the
+  // arrow itself, player 1's Right binding (the arrow), the pad binding, the
+  // first control held, a Backspace press and a typed character.
+  using Seen = std::vector<int>;
+  auto pass = [&] {
+    Seen seen{platform::KeyDown(39), PlayKey(5, 1), PlayKey(11, 1), GetKey(), platform::KeyHit(8)};
+    seen.push_back(platform::GetChar());
+    fps(60, 0, 0);
+    return seen;
+  };
+  auto press = [&] {
+    input->Press(39);
+    input->Press(8);
+    input->Type("x");
+    input->Pads()[0].held = 1;
+  };
+  auto release = [&] {
+    input->Release(39);
+    input->Release(8);
+    input->Pads()[0].held = 0;
+  };
+  const Seen nothing{0, 0, 0, 0, 0, 0}, everything{1, 1, 1, 8, 1, 'x'};
+  gfx.mouseX = 40, gfx.mouseY = 130;  // on the resolution, where the arrows step the mode
+
+  input->Press(9);
+  pass();  // Tab opens the panel at the end of this pass
+  input->Release(9);
+  while (optin < 20) pass();
+  press();
+  EXPECT_EQ(pass(), nothing);
+  EXPECT_EQ(Options[4], 2) << "the panel took the arrow";
+  EXPECT_EQ(pass(), nothing);
+  release();
+  input->Press(9);
+  pass();
+  input->Release(9);
+  EXPECT_EQ(OptionScreen, 0);
+  press();
+  while (optin > -300) EXPECT_EQ(pass(), nothing) << "still shown while it slides shut";
+  release();
+  EXPECT_EQ(pass(), nothing) << "what came in under the panel is dropped";
+  press();
+  EXPECT_EQ(pass(), everything);
+  EXPECT_EQ(Options[4], 2);
 }
 
 TEST_F(OptionsPanel, JoypadControlsAreCapturedAsCodes) {

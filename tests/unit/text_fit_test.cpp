@@ -23,6 +23,7 @@
 #include "framework/fonts.h"
 #include "framework/frame_service.h"
 #include "framework/name_entry.h"
+#include "framework/options_panel.h"
 #include "framework/pause_screen.h"
 #include "framework/scores.h"
 #include "framework/shutdown.h"
@@ -388,6 +389,7 @@ void TextFit::CheckOptionsPanel() {
     Print(p.name, Check(p));
   }
   fw::Options[7] = 0, fw::OptionScreen = 0, fw::optin = -300, fw::StickCount = 0;
+  fw::Option();  // shut by hand: a pass of the panel ends its hold on the keys
 }
 
 void TextFit::CheckPauseScreen() {
