@@ -3,8 +3,10 @@
 
 #include <vorbis/vorbisfile.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <new>
 
 namespace platform::audio {
 namespace {
@@ -13,6 +15,14 @@ uint32_t U32(const unsigned char* p) { return p[0] | p[1] << 8 | p[2] << 16 | ui
 uint16_t U16(const unsigned char* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
 
 constexpr int kMaxRate = 384000;
+// The longest an Ogg Vorbis file may decode to: ten minutes, at most at 48 kHz
+// stereo (the title music runs a minute and a half). A forged length in the
+// file's last page can claim any number of samples.
+constexpr int64_t kMaxOggSeconds = 600;
+constexpr int64_t kMaxOggSamples = kMaxOggSeconds * 48000 * 2;
+// Vorbis rarely gives more than about 10 samples per byte of the file; the
+// first reservation allows 16, and the buffer grows past it if it must.
+constexpr int64_t kReserveSamplesPerByte = 16;
 
 SoundRef Fail(std::string& error, const char* why) {
   error = why;
@@ -46,6 +56,24 @@ int SeekCb(void* src, ogg_int64_t offset, int whence) {
 }
 
 long TellCb(void* src) { return static_cast<long>(static_cast<Reader*>(src)->pos); }
+
+// Decodes every packet into out; the reason when the stream is damaged or too
+// long, else nullptr.
+const char* ReadOggSamples(OggVorbis_File& vf, int channels, int64_t maxFrames, std::vector<float>& out) {
+  for (;;) {
+    float** pcm = nullptr;
+    int section = 0;
+    long n = ov_read_float(&vf, &pcm, 4096, &section);
+    if (n == 0) return nullptr;
+    if (n < 0) return "damaged Ogg Vorbis data";  // a hole or damaged packet
+    if (ov_info(&vf, section)->channels != channels)
+      return "damaged Ogg Vorbis data";  // a chained stream that changes layout
+    if (int64_t(out.size() / size_t(channels)) + n > maxFrames)
+      return "too long (over ten minutes at 48 kHz stereo)";
+    for (long i = 0; i < n; ++i)
+      for (int c = 0; c < channels; ++c) out.push_back(pcm[c][i]);
+  }
+}
 
 }  // namespace
 
@@ -111,38 +139,38 @@ SoundRef DecodeOgg(const std::string& bytes, const std::string& name, std::strin
   Reader reader{&bytes, 0};
   ov_callbacks cb{ReadCb, SeekCb, nullptr, TellCb};
   OggVorbis_File vf;
-  if (ov_open_callbacks(&reader, &vf, nullptr, 0, cb) != 0) return Fail(error, "not a readable Ogg Vorbis stream");
+  if (ov_open_callbacks(&reader, &vf, nullptr, 0, cb) != 0)
+    return Fail(error, "not a readable Ogg Vorbis stream");
   vorbis_info* info = ov_info(&vf, -1);
   int channels = info ? info->channels : 0;
   long rate = info ? info->rate : 0;
   if (channels < 1 || channels > 2 || rate < 1 || rate > kMaxRate) {
     ov_clear(&vf);
-    return Fail(error, channels < 1 || channels > 2 ? "only mono and stereo are played" : "sample rate out of range");
+    return Fail(
+        error, channels < 1 || channels > 2 ? "only mono and stereo are played" : "sample rate out of range");
   }
+  const int64_t maxFrames = std::min(kMaxOggSeconds * rate, kMaxOggSamples / channels);
+  // The length the file claims is only a hint: a claim past the longest sound
+  // is refused, and the reservation is held to what the file's size allows.
+  int64_t claimed = std::max<int64_t>(ov_pcm_total(&vf, -1), 0);
+  if (claimed > maxFrames) {
+    ov_clear(&vf);
+    return Fail(error, "claims to be too long (over ten minutes at 48 kHz stereo)");
+  }
+  int64_t reserve = std::min({claimed, maxFrames, int64_t(bytes.size()) * kReserveSamplesPerByte / channels});
   std::vector<float> out;
-  ogg_int64_t total = ov_pcm_total(&vf, -1);
-  if (total > 0) out.reserve(static_cast<size_t>(total) * channels);
-  bool broken = false;
-  for (;;) {
-    float** pcm = nullptr;
-    int section = 0;
-    long n = ov_read_float(&vf, &pcm, 4096, &section);
-    if (n == 0) break;
-    if (n < 0) {
-      broken = true;  // a hole or damaged packet
-      break;
-    }
-    if (ov_info(&vf, section)->channels != channels) {
-      broken = true;  // a chained stream that changes layout
-      break;
-    }
-    for (long i = 0; i < n; ++i)
-      for (int c = 0; c < channels; ++c) out.push_back(pcm[c][i]);
+  SoundRef sound;
+  const char* why = nullptr;
+  try {
+    out.reserve(size_t(reserve) * size_t(channels));
+    why = ReadOggSamples(vf, channels, maxFrames, out);
+    if (!why && out.empty()) why = "no samples";
+    if (!why) sound = MakeSound(std::move(out), channels, static_cast<int>(rate), name);
+  } catch (const std::bad_alloc&) {
+    why = "out of memory";
   }
   ov_clear(&vf);
-  if (broken) return Fail(error, "damaged Ogg Vorbis data");
-  if (out.empty()) return Fail(error, "no samples");
-  return MakeSound(std::move(out), channels, static_cast<int>(rate), name);
+  return sound ? sound : Fail(error, why);
 }
 
 }  // namespace platform::audio

@@ -87,6 +87,8 @@ class Backend {
   virtual void UpdateFrame(int texture, int frame, const Pixels& pixels) = 0;
   virtual void FreeTexture(int texture) = 0;
   virtual Pixels ReadPixels(int x, int y, int width, int height) = 0;  // back buffer, real pixels
+  // The widest and tallest texture it can hold: loaded pictures must fit.
+  virtual int MaxTextureSize() { return 8192; }
 
   virtual void MousePosition(float& x, float& y) = 0;  // virtual units
   virtual void MoveMouse(float x, float y) = 0;

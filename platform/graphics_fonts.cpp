@@ -4,6 +4,7 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_OUTLINE_H
 #include FT_SYNTHESIS_H
 
 #include <algorithm>
@@ -24,32 +25,65 @@ FT_Library Library() {
 
 int Round26(FT_Pos v) { return int((v + 32) >> 6); }
 
+// The pixel size of the bitmap FreeType would render for the loaded glyph,
+// from its outline's box (or the bitmap a bitmap face already holds).
+void GlyphBox(FT_GlyphSlot slot, int64_t& w, int64_t& h) {
+  w = h = 0;
+  if (slot->format == FT_GLYPH_FORMAT_OUTLINE) {
+    FT_BBox box;
+    FT_Outline_Get_CBox(&slot->outline, &box);
+    w = (int64_t(box.xMax + 63) >> 6) - (int64_t(box.xMin) >> 6);
+    h = (int64_t(box.yMax + 63) >> 6) - (int64_t(box.yMin) >> 6);
+  } else if (slot->format == FT_GLYPH_FORMAT_BITMAP) {
+    w = slot->bitmap.width;
+    h = slot->bitmap.rows;
+  }
+}
+
+struct FaceCloser {
+  FT_Face face = nullptr;
+  ~FaceCloser() {
+    if (face) FT_Done_Face(face);
+  }
+};
+
 }  // namespace
 
 bool RenderFont(const std::filesystem::path& path, int size, int style, FontData& font,
-                std::vector<Pixels>& glyphs) {
+                std::vector<Pixels>& glyphs, std::string& error, int& oversized) {
+  oversized = 0;
   FT_Library lib = Library();
-  if (!lib || size <= 0 || size > 1024) return false;
-  FT_Face face = nullptr;
-  if (FT_New_Face(lib, path.c_str(), 0, &face)) return false;
-  if (FT_Set_Pixel_Sizes(face, 0, FT_UInt(size))) {
-    FT_Done_Face(face);
-    return false;
-  }
-  FT_Select_Charmap(face, FT_ENCODING_UNICODE);
-  const int ascender = Round26(face->size->metrics.ascender);
-  const int descender = Round26(face->size->metrics.descender);
-  font = FontData{};
-  font.height = std::max(1, ascender - descender);
-  glyphs.assign(256, Pixels());
+  if (!lib) return error = "FreeType did not start", false;
+  if (size <= 0 || size > 1024) return error = "size out of range", false;
+  FaceCloser face;
+  if (FT_New_Face(lib, path.c_str(), 0, &face.face)) return error = "not a readable font face", false;
+  if (FT_Set_Pixel_Sizes(face.face, 0, FT_UInt(size))) return error = "the face has no such size", false;
+  FT_Select_Charmap(face.face, FT_ENCODING_UNICODE);
+  const int ascender = Round26(face.face->size->metrics.ascender);
+  const int descender = Round26(face.face->size->metrics.descender);
+  const int64_t span = std::max(16, kGlyphSpan * size);
+  FontData out;
+  out.height = std::max(1, ascender - descender);
+  std::vector<Pixels> bitmaps(256);
+  int64_t bytes = 0;
+  int inked = 0;
   for (int c = 0; c < 256; ++c) {
-    font.glyphs[c].missing = FT_Get_Char_Index(face, FT_ULong(c)) == 0;
-    if (FT_Load_Char(face, FT_ULong(c), FT_LOAD_DEFAULT)) continue;
-    FT_GlyphSlot slot = face->glyph;
+    out.glyphs[c].missing = FT_Get_Char_Index(face.face, FT_ULong(c)) == 0;
+    if (FT_Load_Char(face.face, FT_ULong(c), FT_LOAD_DEFAULT)) continue;
+    FT_GlyphSlot slot = face.face->glyph;
     if (style & 1) FT_GlyphSlot_Embolden(slot);
     if (style & 2) FT_GlyphSlot_Oblique(slot);
-    Glyph& g = font.glyphs[c];
+    Glyph& g = out.glyphs[c];
+    int64_t w = 0, h = 0;
+    GlyphBox(slot, w, h);
+    if (w > span || h > span) {
+      ++oversized;
+      continue;
+    }
     g.advance = Round26(slot->advance.x);
+    bytes += w * h * 4;
+    if (bytes > kMaxFontBytes)
+      return error = "its glyphs would take more than " + std::to_string(kMaxFontBytes >> 20) + " MB", false;
     if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL)) continue;
     const FT_Bitmap& bm = slot->bitmap;
     if (bm.width == 0 || bm.rows == 0 || bm.pixel_mode != FT_PIXEL_MODE_GRAY) continue;
@@ -64,9 +98,12 @@ bool RenderFont(const std::filesystem::path& path, int size, int style, FontData
         p[0] = p[1] = p[2] = 255;
         p[3] = bm.buffer[y * bm.pitch + x];
       }
-    glyphs[c] = std::move(px);
+    bitmaps[c] = std::move(px);
+    ++inked;
   }
-  FT_Done_Face(face);
+  if (oversized > 0 && inked == 0) return error = "every glyph is far larger than the size", false;
+  font = out;
+  glyphs = std::move(bitmaps);
   return true;
 }
 

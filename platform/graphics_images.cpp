@@ -2,6 +2,7 @@
 // by path so a reload shares the pixels), created and grabbed images, and
 // pixmaps with their PNG writer.
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <vector>
@@ -57,11 +58,18 @@ void ApplyMask(Pixels& px) {
     if (px.rgba[i] == 0 && px.rgba[i + 1] == 0 && px.rgba[i + 2] == 0) px.rgba[i + 3] = 0;
 }
 
-bool ReadImageFile(const std::string& path, Pixels& px) {
+bool ReadImageFile(const std::string& path, Pixels& px, std::string& error) {
   auto real = ResolvePath(path);
-  if (real.empty()) return false;
+  if (real.empty()) {
+    error = "outside the data folder";
+    return false;
+  }
   if (CurrentBackend().FakeImageFile(real, px)) return true;
-  return ReadPng(real, px);
+  if (!std::filesystem::is_regular_file(real)) {
+    error = "file missing";
+    return false;
+  }
+  return ReadPng(real, px, CurrentBackend().MaxTextureSize(), error);
 }
 
 int LoadCells(const std::string& path, int cw, int ch, int first, int count, int flags, bool whole) {
@@ -74,8 +82,9 @@ int LoadCells(const std::string& path, int cw, int ch, int first, int count, int
   if (!real.empty() && cached != imageCache.end()) return AddHandle(cached->second);
 
   Pixels px;
-  if (!ReadImageFile(path, px)) {
-    LogLine("\tCould not load image " + path);
+  std::string error;
+  if (!ReadImageFile(path, px, error)) {
+    LogLine("\tCould not load image " + path + ": " + error);
     return 0;
   }
   if (flags & MASKEDIMAGE) ApplyMask(px);
@@ -180,8 +189,9 @@ void AutoMidHandle(bool on) { autoMid = on; }
 
 int LoadPixmap(const std::string& path) {
   Pixels px;
-  if (!ReadImageFile(path, px)) {
-    LogLine("\tCould not load pixmap " + path);
+  std::string error;
+  if (!ReadImageFile(path, px, error)) {
+    LogLine("\tCould not load pixmap " + path + ": " + error);
     return 0;
   }
   return AddPixmap(std::move(px));

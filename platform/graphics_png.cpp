@@ -11,18 +11,30 @@
 
 namespace platform::gfx {
 
-bool ReadPng(const std::filesystem::path& path, Pixels& out) {
+bool ReadPng(const std::filesystem::path& path, Pixels& out, int maxSide, std::string& error) {
+  error.clear();
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&image, path.c_str())) return false;
+  if (!png_image_begin_read_from_file(&image, path.c_str())) {
+    error = std::string("not a readable PNG (") + image.message + ")";
+    return false;
+  }
   bool alpha = (image.format & PNG_FORMAT_FLAG_ALPHA) != 0;
   image.format = PNG_FORMAT_RGBA;
-  if (image.width == 0 || image.height == 0 || image.width > 32768 || image.height > 32768) {
+  const std::string size = std::to_string(image.width) + "x" + std::to_string(image.height);
+  if (image.width == 0 || image.height == 0)
+    error = "the picture is empty";
+  else if (image.width > uint32_t(maxSide) || image.height > uint32_t(maxSide))
+    error = size + " is larger than the largest texture (" + std::to_string(maxSide) + ")";
+  else if (int64_t(image.width) * image.height > kMaxImagePixels)
+    error = size + " has more than " + std::to_string(kMaxImagePixels) + " pixels";
+  if (!error.empty()) {
     png_image_free(&image);
     return false;
   }
   Pixels px(int(image.width), int(image.height), alpha);
   if (!png_image_finish_read(&image, nullptr, px.rgba.data(), 0, nullptr)) {
+    error = std::string("damaged PNG data (") + image.message + ")";
     png_image_free(&image);
     return false;
   }

@@ -70,15 +70,20 @@ int LoadImageFont(const std::string& path, int size, int style) {
   }
   FontData metrics;
   std::vector<Pixels> glyphs;
-  bool ok = !real.empty() && RenderFont(real, size, style, metrics, glyphs);
+  std::string error = "outside the data folder";
+  int oversized = 0;
+  bool ok = !real.empty() && RenderFont(real, size, style, metrics, glyphs, error, oversized);
   if (!ok && !real.empty() && size > 0 && CurrentBackend().FakeMissingFonts()) {
     FakeFont(size, metrics);
     ok = true;
   }
+  const std::string what = path + " at size " + std::to_string(size);
   if (!ok) {
-    LogLine("\tCould not load font " + path + " at size " + std::to_string(size));
+    LogLine("\tCould not load font " + what + ": " + error);
     return 0;
   }
+  if (oversized > 0)
+    LogLine("\tFont " + what + ": glyphs far larger than the size left blank: " + std::to_string(oversized));
   auto font = WithTexture(glyphs, (style & 4) ? FILTEREDIMAGE : 0);
   int texture = font->texture;
   *font = metrics;

@@ -96,6 +96,7 @@ class GLBackend : public Backend {
   }
 
   Pixels ReadPixels(int x, int y, int width, int height) override;
+  int MaxTextureSize() override { return maxTexture_; }
 
   void MousePosition(float& x, float& y) override {
     int mx = 0, my = 0, ww = 0, wh = 0;
