@@ -74,7 +74,9 @@ void WriteContactSheet(const std::vector<WrittenImage>& given, const std::string
   std::vector<WrittenImage> images = given;
   const std::pair<const char*, const char*> twins[] = {
       {"249/PlatRaw.png", "249/PlatGlow.png"}, {"249/NMERaw.png", "249/NMEGlow.png"}, {"249/Pickup.png", "249/PickupGlow.png"}};
-  for (auto& [raw, glow] : twins) {
+  for (const auto& twin : twins) {  // no structured binding: clang 14 cannot capture one
+    const char* raw = twin.first;
+    const char* glow = twin.second;
     auto r = std::find_if(given.begin(), given.end(), [&](auto& im) { return im.name == raw; });
     auto g = std::find_if(given.begin(), given.end(), [&](auto& im) { return im.name == glow; });
     if (r != given.end() && g != given.end()) images.push_back(AsDrawn(*r, *g));

@@ -19,6 +19,7 @@ namespace fw {
 namespace {
 
 constexpr int kClosed = -300, kOpen = 20, kStep = 32;
+static_assert(kClosed + 10 * kStep == kOpen, "ten steps of the slide open the panel");
 
 void Slide() {
   if (OptionScreen == 1 && optin < 0) optin += kStep;
