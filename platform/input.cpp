@@ -1,7 +1,9 @@
 // The polled input layer: the shared key, mouse and character state, and the
-// free functions that pump the current backend before every answer.
+// free functions that pump the current backend (once a millisecond) before
+// they answer.
 #include "platform/input.h"
 
+#include "platform/clock.h"
 #include "platform/input_backend.h"
 
 namespace platform {
@@ -10,17 +12,31 @@ namespace {
 InputState state;
 InputBackend* current = nullptr;
 
+// A pump costs far more than a query, and a pass asks hundreds of times, so
+// the backend is pumped at most once per millisecond of the clock: a waiting
+// loop (1 ms a poll) still sees input at once, and a pass pays one pump.
+int64_t pumpedAt = 0;
+bool pumpDue = true;  // the next query pumps whatever the clock says
+
 InputBackend& Backend() { return current ? *current : SdlInputBackend(); }
 
-InputState& Pumped() {
+void Pump() {
+  int64_t now = Clock().Millis();
+  if (!pumpDue && now == pumpedAt) return;
+  pumpDue = false;
+  pumpedAt = now;
   Backend().Pump(state);
+}
+
+InputState& Pumped() {
+  Pump();
   return state;
 }
 
 bool ValidPort(int port) { return port >= 0 && port < Backend().JoyCount(); }
 
 float Axis(int port, JoyAxis axis) {
-  Backend().Pump(state);
+  Pump();
   return ValidPort(port) ? Backend().JoyAxisValue(port, axis) : 0.0f;
 }
 
@@ -97,7 +113,10 @@ void InputState::ReadThrough(int step) { through_ = through_ + step > 0 ? throug
 void SetInputBackend(InputBackend* backend) {
   current = backend;
   state.Reset();
+  pumpDue = true;
 }
+
+void ExpireInputPump() { pumpDue = true; }
 
 InputState& CurrentInputState() { return state; }
 InputBackend& CurrentInputBackend() { return Backend(); }
@@ -107,26 +126,29 @@ int KeyHit(int key) { return Pumped().TakeHits(key); }
 int MouseDown(int button) { return Pumped().MouseDown(button) ? 1 : 0; }
 int MouseHit(int button) { return Pumped().TakeMouseHits(button); }
 int GetChar() { return Pumped().TakeChar(); }
-void FlushKeys() { Pumped().FlushKeys(); }
+void FlushKeys() {  // drops what is pending too, so it pumps even within the millisecond
+  pumpDue = true;
+  Pumped().FlushKeys();
+}
 int AppTerminate() { return Pumped().TakeTerminate() ? 1 : 0; }
 
 int JoyCount() {
-  Backend().Pump(state);
+  Pump();
   return Backend().JoyCount();
 }
 
 std::string JoyName(int port) {
-  Backend().Pump(state);
+  Pump();
   return ValidPort(port) ? Backend().JoyName(port) : std::string();
 }
 
 int JoyButtonCaps(int port) {
-  Backend().Pump(state);
+  Pump();
   return ValidPort(port) ? Backend().JoyButtonCaps(port) : 0;
 }
 
 int JoyDown(int button, int port) {
-  Backend().Pump(state);
+  Pump();
   return ValidPort(port) && button >= 0 && Backend().JoyButton(port, button) ? 1 : 0;
 }
 
@@ -138,7 +160,7 @@ float JoyU(int port) { return Axis(port, JoyAxis::U); }
 float JoyV(int port) { return Axis(port, JoyAxis::V); }
 
 float JoyHat(int port) {
-  Backend().Pump(state);
+  Pump();
   return ValidPort(port) ? Backend().JoyHat(port) : 0.0f;  // like a pad without a hat
 }
 

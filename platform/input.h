@@ -1,6 +1,8 @@
-// Polled input: keyboard, mouse and up to four joypads. Every query takes in
-// the window system's pending events first, so a loop that only polls still
-// sees keys change and quit requests arrive.
+// Polled input: keyboard, mouse and up to four joypads. The first query in
+// each millisecond of the clock takes in the window system's pending events
+// (later ones in that millisecond read the same state), so a loop that only
+// polls still sees keys change and quit requests arrive, and a pass of many
+// queries pays for one pump. FlushKeys always takes them in, then drops them.
 //
 // Implementations: SDL events (platform/sdl/sdl_input.cpp) and scripted input
 // for tests (platform/testing/scripted_input.h).

@@ -1,7 +1,8 @@
 // The seam behind platform/input.h. The free functions keep the polled state
 // (keys held, press counts, typed characters, mouse buttons, quit requests);
 // an InputBackend (SDL events, or the scripted one for tests) feeds it when a
-// query pumps, and answers the joypad queries.
+// query pumps (the first query in each millisecond of the clock), and answers
+// the joypad queries.
 #pragma once
 #include <deque>
 #include <string>
@@ -64,6 +65,10 @@ class InputBackend {
 
 // Installs a backend (not owned; nullptr: the SDL one) and clears the state.
 void SetInputBackend(InputBackend* backend);
+// Queries pump at most once per millisecond of the clock. This makes the next
+// query pump even within the same millisecond: for tests that have just put
+// events on the queue or scripted a frame, as if a millisecond had passed.
+void ExpireInputPump();
 InputState& CurrentInputState();
 InputBackend& CurrentInputBackend();
 InputBackend& SdlInputBackend();  // the real one (platform/sdl/sdl_input.cpp)

@@ -106,6 +106,7 @@ void ScriptedInput::At(int ms, const InputFrame& frame) {
   auto it = std::upper_bound(timed_.begin(), timed_.end(), ms,
                              [](int t, const Timed& e) { return t < e.ms; });
   timed_.insert(it, Timed{ms, frame});
+  ExpireInputPump();  // a frame already due is seen by the very next query
 }
 
 void ScriptedInput::Pump() {

@@ -50,9 +50,9 @@ class ScriptedInput {
   // Frames applied by the first query at or after MilliSecs() = ms.
   void At(int ms, const InputFrame& frame);
 
-  int pumps = 0;                      // queries answered (each pumps once)
+  int pumps = 0;                      // pumps taken: at most one per millisecond of the clock
 
-  // Internal: called on every query.
+  // Internal: called when a query pumps.
   void Pump();
 
  private:

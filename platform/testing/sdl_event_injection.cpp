@@ -5,7 +5,19 @@
 
 #include <cstring>
 
+#include "platform/input_backend.h"
+
 namespace platform::testing {
+namespace {
+
+// A made-up event counts as just arrived: the next query pumps, even in the
+// millisecond of the last pump.
+void Push(SDL_Event& e) {
+  SDL_PushEvent(&e);
+  ExpireInputPump();
+}
+
+}  // namespace
 
 bool StartSdlEvents() { return SDL_InitSubSystem(SDL_INIT_EVENTS) == 0; }
 
@@ -20,14 +32,14 @@ void InjectKey(const std::string& scancodeName, bool down, bool repeat) {
   e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
   e.key.repeat = repeat ? 1 : 0;
   e.key.keysym.scancode = SDL_GetScancodeFromName(scancodeName.c_str());
-  SDL_PushEvent(&e);
+  Push(e);
 }
 
 void InjectText(const std::string& utf8) {
   SDL_Event e{};
   e.type = SDL_TEXTINPUT;
   std::strncpy(e.text.text, utf8.c_str(), sizeof e.text.text - 1);
-  SDL_PushEvent(&e);
+  Push(e);
 }
 
 void InjectMouseButton(int sdlButton, bool down) {
@@ -35,20 +47,20 @@ void InjectMouseButton(int sdlButton, bool down) {
   e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
   e.button.button = static_cast<Uint8>(sdlButton);
   e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
-  SDL_PushEvent(&e);
+  Push(e);
 }
 
 void InjectQuit() {
   SDL_Event e{};
   e.type = SDL_QUIT;
-  SDL_PushEvent(&e);
+  Push(e);
 }
 
 void InjectWindowClose() {
   SDL_Event e{};
   e.type = SDL_WINDOWEVENT;
   e.window.event = SDL_WINDOWEVENT_CLOSE;
-  SDL_PushEvent(&e);
+  Push(e);
 }
 
 }  // namespace platform::testing

@@ -1,5 +1,6 @@
 // Puts made-up events on SDL's queue, so tests can drive the real input
-// backend end to end without a window or a keyboard.
+// backend end to end without a window or a keyboard. Each event is seen by the
+// next input query, even within the millisecond of the last pump.
 #pragma once
 #include <string>
 

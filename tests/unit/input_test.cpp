@@ -1,6 +1,9 @@
 // The polled input layer over scripted input: press counting, flushing, the
-// character queue, quit requests and the per-pass and timed scripts.
+// character queue, quit requests, the per-pass and timed scripts, and one
+// pump per millisecond.
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include "platform/clock.h"
 #include "platform/input.h"
@@ -127,6 +130,38 @@ TEST_F(InputTest, TimedFramesApplyWhenTheClockReachesThem) {
   while (KeyDown(27)) Delay(1);
   EXPECT_EQ(clock.now, 150);
   EXPECT_EQ(polls, 100);
+}
+
+TEST_F(InputTest, QueriesPumpOncePerMillisecondOfTheClock) {
+  const std::function<void()> queries[] = {
+      [] { KeyDown(65); }, [] { KeyHit(65); }, [] { MouseDown(1); }, [] { MouseHit(1); },
+      [] { GetChar(); }, [] { AppTerminate(); }, [] { JoyCount(); }, [] { JoyName(0); },
+      [] { JoyButtonCaps(0); }, [] { JoyDown(0, 0); }, [] { JoyX(0); }, [] { JoyY(0); },
+      [] { JoyZ(0); }, [] { JoyR(0); }, [] { JoyU(0); }, [] { JoyV(0); }, [] { JoyHat(0); },
+  };
+  for (auto& q : queries) q();
+  EXPECT_EQ(in->pumps, 1);
+  clock.now += 1;
+  for (auto& q : queries) q();
+  EXPECT_EQ(in->pumps, 2);
+  clock.now -= 1;  // a clock set back is a new millisecond too
+  KeyDown(65);
+  EXPECT_EQ(in->pumps, 3);
+  FlushKeys();  // drops what is pending, so it always takes it in first
+  EXPECT_EQ(in->pumps, 4);
+}
+
+TEST_F(InputTest, TimedFramesAreSeenByTheFirstQueryOfTheirMillisecond) {
+  EXPECT_EQ(KeyDown(27), 0);  // pumped in this millisecond
+  InputFrame esc;
+  esc.keys = {27};
+  in->At(int(clock.now), esc);  // due now: the next query sees it
+  EXPECT_EQ(KeyDown(27), 1);
+  in->At(int(clock.now) + 1, InputFrame{});
+  EXPECT_EQ(KeyDown(27), 1);
+  clock.now += 1;
+  EXPECT_EQ(KeyDown(27), 0);
+  EXPECT_EQ(KeyHit(27), 1);
 }
 
 TEST_F(InputTest, ScriptedPadsAnswerJoypadQueries) {
