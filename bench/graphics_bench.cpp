@@ -3,9 +3,12 @@
 // alpha 0), 8 frames per N = 500, 1000, ... 20000, paced and averaged exactly
 // as the end-of-frame service does. Prints the largest N that holds 58 frames a
 // second, for our layer and for SDL's own SDL_Renderer (opengl driver, batching
-// on) on the same workload, and their ratio. Run it as the README says.
+// on) on the same workload, and their ratio; then the unpaced cost of a frame
+// of 20000 sprites for both and for the floor (the same quads in one flat-colour
+// draw call), and our cost as a ratio of the floor's. Run it as the README says.
 #include <SDL.h>
 #include <epoxy/gl.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <chrono>
@@ -16,6 +19,8 @@
 #include <filesystem>
 #include <functional>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 #include "platform/files.h"
 #include "platform/graphics.h"
@@ -42,9 +47,9 @@ struct Layer {
   std::function<void(float blue, float x, float y, float w, float h)> stripe;  // turned -45 degrees
   std::function<void()> logos;
   std::function<void(int angle, int x, int y)> sprite;
-  std::function<void()> flush;    // hands the queued frame to the GL before the wait
+  std::function<void()> flush;  // hands the queued frame to the GL before the wait
   std::function<void()> present;
-  std::function<int()> logoRed;   // red of the back buffer at the first logo's centre
+  std::function<int()> logoRed;  // red of the back buffer at the first logo's centre
 };
 
 // A layer that draws nothing measures nothing: the first logo must be on screen.
@@ -110,8 +115,15 @@ double ThreadCpuMs() {
   return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
 
+double ProcessCpuMs() {
+  timespec t;
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
 struct Cost {
   double wall = 1e9, mainCpu = 1e9;  // ms a frame: elapsed, and the calling thread's own CPU time
+  double allCpu = 1e9;               // ms a frame: CPU time of every thread (the renderer's too)
 };
 
 // Builds and presents frames of n sprites with no pacing: 8 frames after 2 to warm up.
@@ -124,10 +136,11 @@ Cost Unpaced(Layer& layer, int n) {
   frame();
   frame();
   auto t0 = std::chrono::steady_clock::now();
-  double c0 = ThreadCpuMs();
+  double c0 = ThreadCpuMs(), a0 = ProcessCpuMs();
   for (int i = 0; i < 8; ++i) frame();
   Cost c;
   c.mainCpu = (ThreadCpuMs() - c0) / 8;
+  c.allCpu = (ProcessCpuMs() - a0) / 8;
   c.wall = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count() / 8;
   return c;
 }
@@ -135,6 +148,7 @@ Cost Unpaced(Layer& layer, int n) {
 void Keep(Cost& best, const Cost& c) {
   best.wall = std::min(best.wall, c.wall);
   best.mainCpu = std::min(best.mainCpu, c.mainCpu);
+  best.allCpu = std::min(best.allCpu, c.allCpu);
 }
 
 // The test's images, made here: a 256 x 64 strip of 16 x 16 icons and two logos.
@@ -322,40 +336,190 @@ struct SdlRenderer {
   }
 };
 
+// The floor: the same quads at the same places with the same blend, drawn the
+// cheapest way the GL allows: corners only (no texture, one flat colour), all
+// of a frame's quads in one indexed draw call. No 2D layer can beat it on this
+// renderer; our layer's cost is printed as a ratio of it.
+struct Floor {
+  SDL_Window* win = nullptr;
+  SDL_GLContext ctx = nullptr;
+  GLuint program = 0, vao = 0, vbo = 0, ebo = 0;
+  GLint scale = -1;
+  std::vector<float> corners;  // x, y of four corners a quad, virtual units
+  size_t indexed = 0;          // quads the index buffer covers
+  size_t stored = 0;           // bytes of the vertex buffer's storage
+  Layer layer;
+
+  // Four corners of the local box (x0, y0)..(x1, y1) turned by `degrees` and
+  // scaled as our layer does it, then moved to (x, y).
+  void Quad(float x, float y, float degrees, float scale, float x0, float y0, float x1, float y1) {
+    double rad = double(degrees) * (M_PI / 180.0);
+    float c = float(std::cos(rad)) * scale, s = float(std::sin(rad)) * scale;
+    const float lx[4] = {x0, x1, x0, x1}, ly[4] = {y0, y0, y1, y1};
+    for (int k = 0; k < 4; ++k) {
+      corners.push_back(c * lx[k] - s * ly[k] + x);
+      corners.push_back(s * lx[k] + c * ly[k] + y);
+    }
+  }
+
+  explicit Floor(const Art& art) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    win = SDL_CreateWindow("Floor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWindowW, kWindowH,
+                           SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    ctx = win ? SDL_GL_CreateContext(win) : nullptr;
+    if (!ctx) {
+      std::printf("The floor's GL context is unavailable: %s\n", SDL_GetError());
+      return;
+    }
+    SDL_GL_SetSwapInterval(0);
+    const char* vs =
+        "#version 330 core\n"
+        "layout(location = 0) in vec2 a_p;\n"
+        "uniform vec2 u_scale;\n"
+        "void main() { gl_Position = vec4(a_p * u_scale + vec2(-1.0, 1.0), 0.0, 1.0); }\n";
+    const char* fs =
+        "#version 330 core\n"
+        "uniform vec4 u_col;\n"
+        "out vec4 o_col;\n"
+        "void main() { o_col = u_col; }\n";
+    program = glCreateProgram();
+    for (auto [kind, src] : {std::pair{GL_VERTEX_SHADER, vs}, std::pair{GL_FRAGMENT_SHADER, fs}}) {
+      GLuint sh = glCreateShader(kind);
+      glShaderSource(sh, 1, &src, nullptr);
+      glCompileShader(sh);
+      glAttachShader(program, sh);
+      glDeleteShader(sh);
+    }
+    glLinkProgram(program);
+    glUseProgram(program);
+    scale = glGetUniformLocation(program, "u_scale");
+    glUniform2f(scale, 2.0f / kVirtualW, -2.0f / kVirtualH);
+    glUniform4f(glGetUniformLocation(program, "u_col"), 1.0f, 0.4f, 0.2f, 0.8f);
+    glGenVertexArrays(1, &vao);
+    glGenBuffers(1, &vbo);
+    glGenBuffers(1, &ebo);
+    glBindVertexArray(vao);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ebo);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glViewport(0, 0, kWindowW, kWindowH);
+    corners.reserve(size_t(8) * 21000);
+
+    const double turn = -45;
+    layer.cls = [this] {
+      glClearColor(0, 0, 0, 1);
+      glClear(GL_COLOR_BUFFER_BIT);
+      corners.clear();
+    };
+    layer.stripe = [=, this](float, float x, float y, float w, float h) {
+      Quad(x, y, float(turn), 1, 0, 0, w, h);
+    };
+    layer.logos = [&art, this] {
+      float hw = art.logoW / 2.0f, hh = art.logoH / 2.0f;
+      Quad(0.3f * kVirtualW, 0.3f * kVirtualH, 0, 1.5f, -hw, -hh, hw, hh);
+      Quad(0.7f * kVirtualW, 0.7f * kVirtualH, 0, 1.5f, -hw, -hh, hw, hh);
+    };
+    layer.sprite = [this](int angle, int x, int y) {
+      Quad(float(x), float(y), float(angle), 2, -8, -8, 8, 8);
+    };
+    layer.flush = [this] {
+      size_t quads = corners.size() / 8;
+      if (quads > indexed) {  // two triangles a quad, over corners 0 1 2 and 1 3 2
+        std::vector<GLuint> idx;
+        for (GLuint q = 0; q < quads; ++q)
+          for (GLuint k : {0u, 1u, 2u, 1u, 3u, 2u}) idx.push_back(4 * q + k);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(idx.size() * sizeof(GLuint)), idx.data(),
+                     GL_STATIC_DRAW);
+        indexed = quads;
+      }
+      size_t bytes = corners.size() * sizeof(float);
+      if (bytes > stored) {  // storage made once and then reused: no fresh pages every frame
+        stored = 2 * bytes;
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(stored), nullptr, GL_STREAM_DRAW);
+      }
+      glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), corners.data());
+      glDrawElements(GL_TRIANGLES, GLsizei(quads * 6), GL_UNSIGNED_INT, nullptr);
+      corners.clear();
+      glFlush();
+    };
+    layer.present = [this] { SDL_GL_SwapWindow(win); };
+    layer.logoRed = [] {
+      unsigned char px[4] = {};
+      glReadBuffer(GL_BACK);
+      glReadPixels(kWindowW * 3 / 10, kWindowH - 1 - kWindowH * 3 / 10, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, px);
+      return int(px[0]);
+    };
+  }
+
+  int Run(Cost& unpaced) {
+    if (!ctx) return -1;
+    SDL_ShowWindow(win);
+    SDL_GL_MakeCurrent(win, ctx);
+    SDL_PumpEvents();
+    if (!Draws("the floor", layer)) return 0;
+    int best = Search("the floor", layer);
+    Keep(unpaced, Unpaced(layer, 20000));
+    SDL_HideWindow(win);
+    return best;
+  }
+};
+
 }  // namespace
 
-// Rounds alternate the two, so both see the same machine; each reports its best round.
+// Rounds alternate the three, so both see the same machine; each reports its best round.
 int main(int argc, char** argv) {
+  // Memory the renderer frees after a frame stays in the heap for the next
+  // one: otherwise a layer that builds one big scene a frame (the floor) pays
+  // for faulting fresh pages in every frame, which measures the allocator.
+  mallopt(M_TRIM_THRESHOLD, 256 << 20);
+  mallopt(M_MMAP_THRESHOLD, 64 << 20);
   int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
   fs::path root = fs::temp_directory_path() / ("voltrick_bench_" + std::to_string(::getpid()));
   fs::create_directories(root / "Files");
   SetProgramFolder(root);
   ChangeDir("Files/");
   Art art;
-  std::printf("Engine speed test workload, %dx%d window, %dx%d virtual screen, 8 frames per step, %d rounds\n",
-              kWindowW, kWindowH, kVirtualW, kVirtualH, rounds);
+  std::printf(
+      "Engine speed test workload, %dx%d window, %dx%d virtual screen, 8 frames per step, %d rounds\n",
+      kWindowW, kWindowH, kVirtualW, kVirtualH, rounds);
   if (!Graphics(kWindowW, kWindowH)) {
     std::printf("Could not open the display\n");
     return 1;
   }
   std::printf("OpenGL: %s, %s\n", glGetString(GL_VERSION), glGetString(GL_RENDERER));
+  EndGraphics();  // each layer shows its own window only while it runs: a covered window costs more
   Ours ours(art);
+  Floor floor(art);
   SdlRenderer sdl(art);
-  int bestOurs = 0, bestSdl = 0;
-  Cost costOurs, costSdl;
+  int bestOurs = 0, bestSdl = 0, bestFloor = 0;
+  Cost costOurs, costSdl, costFloor;
   for (int round = 1; round <= rounds; ++round) {
     std::printf("Round %d\n", round);
     bestOurs = std::max(bestOurs, ours.Run(costOurs));
     bestSdl = std::max(bestSdl, sdl.Run(costSdl));
+    bestFloor = std::max(bestFloor, floor.Run(costFloor));
   }
   fs::remove_all(root);
   std::printf("\nLargest N holding %d frames per second (best of %d rounds):\n", kTarget - 2, rounds);
   std::printf("  our layer (OpenGL 3.3, instanced quads): %d\n", bestOurs);
   std::printf("  SDL_Renderer (opengl, batching on):      %d\n", bestSdl);
-  if (bestSdl > 0) std::printf("  ratio: %.2f\n", double(bestOurs) / bestSdl);
-  else std::printf("  ratio: SDL_Renderer held no step above 500\n");
+  if (bestSdl > 0)
+    std::printf("  ratio: %.2f\n", double(bestOurs) / bestSdl);
+  else
+    std::printf("  ratio: SDL_Renderer held no step above 500\n");
+  std::printf("  the floor (flat colour, one draw call):  %d\n", bestFloor);
   std::printf("Unpaced, N = 20000 (best round), ms a frame:\n");
-  std::printf("  our layer:    %6.1f elapsed, %6.1f CPU on the drawing thread\n", costOurs.wall, costOurs.mainCpu);
-  std::printf("  SDL_Renderer: %6.1f elapsed, %6.1f CPU on the drawing thread\n", costSdl.wall, costSdl.mainCpu);
+  std::printf("  our layer:    %6.1f elapsed, %6.1f CPU on the drawing thread, %6.1f on all threads\n",
+              costOurs.wall, costOurs.mainCpu, costOurs.allCpu);
+  std::printf("  SDL_Renderer: %6.1f elapsed, %6.1f CPU on the drawing thread, %6.1f on all threads\n",
+              costSdl.wall, costSdl.mainCpu, costSdl.allCpu);
+  std::printf("  the floor:    %6.1f elapsed, %6.1f CPU on the drawing thread, %6.1f on all threads\n",
+              costFloor.wall, costFloor.mainCpu, costFloor.allCpu);
+  if (costFloor.wall < 1e9) std::printf("  our layer / the floor: %.2f\n", costOurs.wall / costFloor.wall);
   return 0;
 }
