@@ -17,6 +17,7 @@ struct State {
   float alpha = 1;
   int blend = MASKBLEND;
   float sx = 1, sy = 1, rotation = 0;
+  float cosR = 1, sinR = 0;              // of the rotation, worked out when it changes
   float ix = 1, iy = 0, jx = 0, jy = 1;  // rotation and scale as a matrix
   float originX = 0, originY = 0, handleX = 0, handleY = 0;
   int clsR = 0, clsG = 0, clsB = 0;
@@ -31,12 +32,10 @@ std::vector<DisplayMode> modeList;
 
 // Clockwise on the y-down screen: (1, 0) turns towards (cos, sin).
 void UpdateMatrix() {
-  double rad = double(st.rotation) * (M_PI / 180.0);
-  float c = float(std::cos(rad)), s = float(std::sin(rad));
-  st.ix = c * st.sx;
-  st.iy = -s * st.sy;
-  st.jx = s * st.sx;
-  st.jy = c * st.sy;
+  st.ix = st.cosR * st.sx;
+  st.iy = -st.sinR * st.sy;
+  st.jx = st.sinR * st.sx;
+  st.jy = st.cosR * st.sy;
 }
 
 DrawCall NewCall(DrawKind kind, float x, float y) {
@@ -194,6 +193,9 @@ void SetScale(float sx, float sy) {
 void GetScale(float& sx, float& sy) { sx = st.sx, sy = st.sy; }
 void SetRotation(float degrees) {
   st.rotation = degrees;
+  double rad = double(degrees) * (M_PI / 180.0);
+  st.cosR = float(std::cos(rad));
+  st.sinR = float(std::sin(rad));
   UpdateMatrix();
 }
 float GetRotation() { return st.rotation; }

@@ -140,8 +140,8 @@ class GLBackend : public Backend {
     if (early) glFlush();
   }
 
-  void Quad(const Transform& xf, float lx, float ly, float w, float h, const GLTexture& t,
-            const std::array<uint16_t, 4>& uv, const uint8_t rgba[4], int blend) {
+  // The local box (lx, ly, w, h) placed by xf, in the given colour.
+  static QuadInstance Placed(const Transform& xf, float lx, float ly, float w, float h, const uint8_t rgba[4]) {
     QuadInstance q;
     q.p0[0] = xf.X(lx, ly);
     q.p0[1] = xf.Y(lx, ly);
@@ -149,10 +149,29 @@ class GLBackend : public Backend {
     q.u[1] = xf.jx * w;
     q.v[0] = xf.iy * h;
     q.v[1] = xf.jy * h;
-    std::copy(uv.begin(), uv.end(), q.uv);
     std::copy_n(rgba, 4, q.rgba);
+    return q;
+  }
+
+  void Quad(const Transform& xf, float lx, float ly, float w, float h, const GLTexture& t,
+            const std::array<uint16_t, 4>& uv, const uint8_t rgba[4], int blend) {
+    QuadInstance q = Placed(xf, lx, ly, w, h, rgba);
+    std::copy(uv.begin(), uv.end(), q.uv);
     quads_.Add(q, t.id, blend);
     current_ = &t;
+    if (quads_.Pending() >= chunk_) Submit(true);
+  }
+
+  // Rects and lines join the run of the image drawn last, with its white
+  // texel; else they form a flat run of their own, which fetches no texel
+  // (mask blending keeps one to test).
+  void Plain(QuadInstance& q, int blend) {
+    const GLTexture* t = current_ && quads_.Continues(current_->id, blend) ? current_
+                         : blend == MASKBLEND                              ? &white_
+                                                                           : nullptr;
+    q.uv[0] = q.uv[2] = t ? t->white[0] : 0;
+    q.uv[1] = q.uv[3] = t ? t->white[1] : 0;
+    quads_.Add(q, t ? t->id : 0, blend);
     if (quads_.Pending() >= chunk_) Submit(true);
   }
 
@@ -170,7 +189,7 @@ class GLBackend : public Backend {
   std::map<int, GLTexture> textures_;
   int nextTexture_ = 1;
   GLTexture white_;
-  const GLTexture* current_ = nullptr;  // rects and lines use its white texel
+  const GLTexture* current_ = nullptr;  // the image drawn last: rects and lines may use its white texel
   sdl::QuadBatcher quads_;
 };
 
@@ -185,9 +204,8 @@ void GLBackend::Draw(const DrawCall& c) {
       break;
     }
     case DrawKind::Rect: {
-      const GLTexture& t = current_ ? *current_ : white_;
-      std::array<uint16_t, 4> uv{t.white[0], t.white[1], t.white[0], t.white[1]};
-      Quad(c.xf, c.left, c.top, c.w, c.h, t, uv, rgba, c.blend);
+      QuadInstance q = Placed(c.xf, c.left, c.top, c.w, c.h, rgba);
+      Plain(q, c.blend);
       break;
     }
     case DrawKind::Line: {
@@ -202,8 +220,7 @@ void GLBackend::Draw(const DrawCall& c) {
       float rx = ux / px, ry = uy / py;  // in real pixels
       float len = std::sqrt(rx * rx + ry * ry);
       if (len < 1e-6f) ux = px, uy = 0, rx = 1, ry = 0, len = 1;  // a point: one pixel
-      float nx = -ry / len * px, ny = rx / len * py;               // one real pixel across
-      const GLTexture& t = current_ ? *current_ : white_;
+      float nx = -ry / len * px, ny = rx / len * py;              // one real pixel across
       QuadInstance q{};
       q.p0[0] = ax - nx * 0.5f;
       q.p0[1] = ay - ny * 0.5f;
@@ -211,11 +228,8 @@ void GLBackend::Draw(const DrawCall& c) {
       q.u[1] = uy;
       q.v[0] = nx;
       q.v[1] = ny;
-      q.uv[0] = q.uv[2] = t.white[0];
-      q.uv[1] = q.uv[3] = t.white[1];
       std::copy_n(rgba, 4, q.rgba);
-      quads_.Add(q, t.id, c.blend);
-      current_ = &t;
+      Plain(q, c.blend);
       break;
     }
     case DrawKind::Text: {

@@ -1,6 +1,7 @@
 // Shaders and draw calls of the quad batcher.
 #include "platform/sdl/gl_quads.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 
@@ -49,6 +50,13 @@ void main() {
 }
 )";
 
+// Rects and lines in a run of their own: no texel to fetch.
+const char* kFlatFragment = R"(#version 330 core
+flat in vec4 v_col;
+out vec4 o_col;
+void main() { o_col = v_col; }
+)";
+
 GLuint Compile(GLenum kind, const char* source) {
   GLuint s = glCreateShader(kind);
   glShaderSource(s, 1, &source, nullptr);
@@ -63,7 +71,7 @@ GLuint Compile(GLenum kind, const char* source) {
   return s;
 }
 
-GLuint Link(const char* fragment) {
+bool Link(const char* fragment, GLuint& program, GLint& scale) {
   GLuint p = glCreateProgram();
   GLuint vs = Compile(GL_VERTEX_SHADER, kVertex), fs = Compile(GL_FRAGMENT_SHADER, fragment);
   glAttachShader(p, vs);
@@ -76,11 +84,13 @@ GLuint Link(const char* fragment) {
   if (!ok) {
     LogLine("\tShader program did not link");
     glDeleteProgram(p);
-    return 0;
+    return false;
   }
   glUseProgram(p);
-  glUniform1i(glGetUniformLocation(p, "u_tex"), 0);
-  return p;
+  glUniform1i(glGetUniformLocation(p, "u_tex"), 0);  // the flat program has none: ignored
+  program = p;
+  scale = glGetUniformLocation(p, "u_scale");
+  return true;
 }
 
 void SetBlendMode(int blend) {
@@ -103,14 +113,15 @@ void SetBlendMode(int blend) {
   }
 }
 
+// Room for about 116 000 quads between renewals of the streaming buffer.
+constexpr size_t kStreamBytes = size_t(1) << 22;
+
 }  // namespace
 
 bool QuadBatcher::Init() {
-  program_ = Link(kFragment);
-  maskProgram_ = Link(kMaskFragment);
-  if (!program_ || !maskProgram_) return false;
-  scale_ = glGetUniformLocation(program_, "u_scale");
-  maskScale_ = glGetUniformLocation(maskProgram_, "u_scale");
+  if (!Link(kFragment, textured_.id, textured_.scale) || !Link(kMaskFragment, mask_.id, mask_.scale) ||
+      !Link(kFlatFragment, flat_.id, flat_.scale))
+    return false;
   glGenVertexArrays(1, &vao_);
   glGenBuffers(1, &vbo_);
   glBindVertexArray(vao_);
@@ -123,9 +134,9 @@ bool QuadBatcher::Init() {
   return true;
 }
 
-void QuadBatcher::Point(int first) {
-  const size_t stride = sizeof(QuadInstance);
-  auto at = [&](size_t offset) { return reinterpret_cast<const void*>(size_t(first) * stride + offset); };
+void QuadBatcher::Point(size_t offset) {
+  const GLsizei stride = sizeof(QuadInstance);
+  auto at = [&](size_t field) { return reinterpret_cast<const void*>(offset + field); };
   glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(QuadInstance, p0)));
   glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(QuadInstance, u)));
   glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(QuadInstance, v)));
@@ -138,24 +149,30 @@ void QuadBatcher::Flush(int viewportW, int viewportH, float vw, float vh) {
   glViewport(0, 0, viewportW, viewportH);
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+  // Each flush appends after the last; the buffer is renewed (the old storage
+  // stays with the draws that use it) only when full, not every flush.
   size_t bytes = quads_.size() * sizeof(QuadInstance);
-  if (bytes > capacity_) capacity_ = bytes * 2;
-  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(capacity_), nullptr, GL_STREAM_DRAW);  // orphan the old one
-  glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), quads_.data());
+  if (written_ + bytes > capacity_) {
+    capacity_ = std::max({capacity_, kStreamBytes, 2 * bytes});
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(capacity_), nullptr, GL_STREAM_DRAW);
+    written_ = 0;
+  }
+  glBufferSubData(GL_ARRAY_BUFFER, GLintptr(written_), GLsizeiptr(bytes), quads_.data());
   glActiveTexture(GL_TEXTURE0);
-  GLuint usedProgram = 0;
+  const Program* used = nullptr;
   for (const Batch& b : batches_) {
-    GLuint p = b.blend == MASKBLEND ? maskProgram_ : program_;
-    if (p != usedProgram) {
-      glUseProgram(p);
-      glUniform2f(p == program_ ? scale_ : maskScale_, 2.0f / vw, -2.0f / vh);
-      usedProgram = p;
+    const Program* p = b.texture == 0 ? &flat_ : b.blend == MASKBLEND ? &mask_ : &textured_;
+    if (p != used) {
+      glUseProgram(p->id);
+      glUniform2f(p->scale, 2.0f / vw, -2.0f / vh);
+      used = p;
     }
     SetBlendMode(b.blend);
-    glBindTexture(GL_TEXTURE_2D, b.texture);
-    Point(b.first);
+    if (b.texture) glBindTexture(GL_TEXTURE_2D, b.texture);
+    Point(written_ + size_t(b.first) * sizeof(QuadInstance));
     glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, b.count);
   }
+  written_ += bytes;
   quads_.clear();
   batches_.clear();
 }

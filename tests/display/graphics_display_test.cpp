@@ -191,6 +191,35 @@ TEST_F(GLDisplay, EachBlendModeMixesAsItShould) {
   }
 }
 
+// A rect continues the run of the image drawn before it (with that image's
+// white texel) or starts a run of its own (flat colour): the same pixels.
+TEST_F(GLDisplay, RectsAndLinesMixAlikeAloneAndAfterAnImage) {
+  Fixture("dot.png", 2, 2, true, [](int, int) { return std::array{0, 255, 0, 255}; });
+  int dot = LoadImage("dot.png", FILTEREDIMAGE);
+  struct Case {
+    int mode;
+    float alpha;
+    Rgb want;
+  } cases[] = {
+      {SOLIDBLEND, 0.5f, {200, 0, 0}},  {ALPHABLEND, 0.5f, {150, 50, 50}}, {LIGHTBLEND, 0.5f, {200, 100, 100}},
+      {SHADEBLEND, 0.5f, {78, 0, 0}},   {MASKBLEND, 0.6f, {200, 0, 0}},    {MASKBLEND, 0.4f, {100, 100, 100}},
+  };
+  for (bool afterImage : {false, true})
+    for (const Case& c : cases) {
+      SCOPED_TRACE("mode " + std::to_string(c.mode) + (afterImage ? " after an image" : " alone"));
+      SetClsColor(100, 100, 100);
+      Cls();
+      SetBlend(c.mode);
+      SetColor(200, 0, 0);
+      SetAlpha(c.alpha);
+      if (afterImage) DrawImage(dot, 100, 100);
+      DrawRect(0, 0, 10, 10);
+      DrawLine(0, 20, 10, 20);
+      ExpectNear(Pixel(5, 5), c.want);
+      ExpectNear(Pixel(5, 20), c.want);
+    }
+}
+
 TEST_F(GLDisplay, MaskMakesBlackTransparentOnlyWithoutAlphaChannel) {
   auto paint = [](int x, int) { return x == 0 ? std::array{0, 0, 0, 255} : std::array{255, 255, 0, 255}; };
   Fixture("rgb.png", 2, 1, false, paint);
