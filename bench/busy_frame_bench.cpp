@@ -12,10 +12,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <filesystem>
 #include <string>
 
+#include "bench/cpu_time.h"
 #include "framework/audio_driver.h"
 #include "framework/display.h"
 #include "framework/log.h"
@@ -41,24 +41,6 @@ namespace {
 
 constexpr int kBaddies = 100, kBalls = 30, kParticles = 2000, kAfterImages = 200;
 constexpr int kWarmUp = 120;  // passes before timing: the lists settle into their turnover
-
-double ThreadCpuUs() {
-  timespec t;
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return t.tv_sec * 1e6 + t.tv_nsec / 1e3;
-}
-
-double ProcessCpuUs() {
-  timespec t;
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-  return t.tv_sec * 1e6 + t.tv_nsec / 1e3;
-}
-
-double WallUs() {
-  timespec t;
-  clock_gettime(CLOCK_MONOTONIC, &t);
-  return t.tv_sec * 1e6 + t.tv_nsec / 1e3;
-}
 
 // The recording layer, emptied at every present so its log stays one pass long.
 class PassGraphics : public platform::testing::RecordingGraphics {
@@ -138,7 +120,7 @@ void KeepBusy(int pass) {
 }
 
 struct Totals {
-  double stage[PlayPass.size()] = {};  // thread CPU, us summed over the timed passes
+  double stage[PlayPass.size()] = {};  // thread CPU, ms summed over the timed passes
   double wall = 0, process = 0;
   double draws = 0;
 };
@@ -146,9 +128,9 @@ struct Totals {
 // One timed pass, stage by stage.
 void TimedPass(Totals& t) {
   for (size_t i = 0; i < PlayPass.size(); ++i) {
-    double c0 = ThreadCpuUs();
+    double c0 = ThreadCpuMs();
     PlayPass[i].run();
-    t.stage[i] += ThreadCpuUs() - c0;
+    t.stage[i] += ThreadCpuMs() - c0;
   }
 }
 
@@ -158,14 +140,14 @@ void Report(const char* layer, const Totals& t, int passes) {
   std::printf("  CPU of the game's thread per pass, by stage (us):\n");
   double sum = 0;
   for (size_t i = 0; i < PlayPass.size(); ++i) {
-    std::printf("    %-20s %8.1f\n", PlayPass[i].name, t.stage[i] / passes);
+    std::printf("    %-20s %8.1f\n", PlayPass[i].name, 1e3 * t.stage[i] / passes);
     sum += t.stage[i];
   }
   const double fps = t.stage[PlayPass.size() - 1];
-  std::printf("  update (every stage but EndOfPass): %8.1f us\n", (sum - fps) / passes);
-  std::printf("  whole pass:                         %8.1f us\n", sum / passes);
-  std::printf("  every thread of the process:        %8.1f us CPU, %8.1f us elapsed per pass\n", t.process / passes,
-              t.wall / passes);
+  std::printf("  update (every stage but EndOfPass): %8.1f us\n", 1e3 * (sum - fps) / passes);
+  std::printf("  whole pass:                         %8.1f us\n", 1e3 * sum / passes);
+  std::printf("  every thread of the process:        %8.1f us CPU, %8.1f us elapsed per pass\n",
+              1e3 * t.process / passes, 1e3 * t.wall / passes);
   if (t.draws > 0) std::printf("  draws per pass: %.0f\n", t.draws / passes);
   rusage u;
   getrusage(RUSAGE_SELF, &u);
@@ -191,10 +173,10 @@ int Play(const char* layer, int passes, PassGraphics* recording) {
       for (const PassStage& stage : PlayPass) stage.run();
       continue;
     }
-    double w0 = WallUs(), p0 = ProcessCpuUs();
+    double w0 = WallMs(), p0 = ProcessCpuMs();
     TimedPass(t);
-    t.wall += WallUs() - w0;
-    t.process += ProcessCpuUs() - p0;
+    t.wall += WallMs() - w0;
+    t.process += ProcessCpuMs() - p0;
     if (recording) t.draws += double(recording->draws);
   }
   Report(layer, t, passes);

@@ -3,9 +3,7 @@
 // alpha 0), 8 frames per N = 500, 1000, ... 20000, paced and averaged exactly
 // as the end-of-frame service does. Prints the largest N that holds 58 frames a
 // second, for our layer and for SDL's own SDL_Renderer (opengl driver, batching
-// on) on the same workload, and their ratio; then the unpaced cost of a frame
-// of 20000 sprites for both and for the floor (the same quads in one flat-colour
-// draw call), and our cost as a ratio of the floor's. Run it as the README says.
+// on) on the same workload, and their ratio. Run it as the README says.
 #include <SDL.h>
 #include <epoxy/gl.h>
 #include <malloc.h>
@@ -15,13 +13,13 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <unistd.h>
 #include <utility>
 #include <vector>
 
+#include "bench/cpu_time.h"
 #include "platform/files.h"
 #include "platform/graphics.h"
 #include "platform/random.h"
@@ -51,6 +49,14 @@ struct Layer {
   std::function<void()> present;
   std::function<int()> logoRed;  // red of the back buffer at the first logo's centre
 };
+
+// Red of the current context's back buffer at the first logo's centre.
+int BackBufferLogoRed() {
+  unsigned char px[4] = {};
+  glReadBuffer(GL_BACK);
+  glReadPixels(kWindowW * 3 / 10, kWindowH - 1 - kWindowH * 3 / 10, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, px);
+  return int(px[0]);
+}
 
 // A layer that draws nothing measures nothing: the first logo must be on screen.
 bool Draws(const char* name, Layer& layer) {
@@ -107,18 +113,6 @@ int Search(const char* name, Layer& layer) {
     if (n > 500 && frameavg <= kTarget - 2) break;
   }
   return best;
-}
-
-double ThreadCpuMs() {
-  timespec t;
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
-
-double ProcessCpuMs() {
-  timespec t;
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-  return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
 
 struct Cost {
@@ -308,12 +302,7 @@ struct SdlRenderer {
       glFlush();
     };
     layer.present = [this] { SDL_RenderPresent(r); };
-    layer.logoRed = [] {
-      unsigned char px[4] = {};
-      glReadBuffer(GL_BACK);
-      glReadPixels(kWindowW * 3 / 10, kWindowH - 1 - kWindowH * 3 / 10, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, px);
-      return int(px[0]);
-    };
+    layer.logoRed = BackBufferLogoRed;
   }
 
   SDL_Texture* Texture(int w, int h, const std::vector<uint8_t>& px, SDL_ScaleMode mode) {
@@ -448,12 +437,7 @@ struct Floor {
       glFlush();
     };
     layer.present = [this] { SDL_GL_SwapWindow(win); };
-    layer.logoRed = [] {
-      unsigned char px[4] = {};
-      glReadBuffer(GL_BACK);
-      glReadPixels(kWindowW * 3 / 10, kWindowH - 1 - kWindowH * 3 / 10, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, px);
-      return int(px[0]);
-    };
+    layer.logoRed = BackBufferLogoRed;
   }
 
   int Run(Cost& unpaced) {
