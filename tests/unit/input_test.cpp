@@ -151,6 +151,13 @@ TEST_F(InputTest, QueriesPumpOncePerMillisecondOfTheClock) {
   EXPECT_EQ(in->pumps, 4);
 }
 
+TEST_F(InputTest, ANewBackendIsPumpedByItsFirstQuery) {
+  KeyDown(65);  // pumped in this millisecond
+  ScriptedInput& fresh = platform::testing::UseScriptedInput();
+  KeyDown(65);
+  EXPECT_EQ(fresh.pumps, 1);
+}
+
 TEST_F(InputTest, TimedFramesAreSeenByTheFirstQueryOfTheirMillisecond) {
   EXPECT_EQ(KeyDown(27), 0);  // pumped in this millisecond
   InputFrame esc;
