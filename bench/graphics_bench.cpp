@@ -1,7 +1,8 @@
 // Drawing-layer benchmark: the engine speed test's workload (97 turned stripes,
 // two logos, then N + 1 sprites of a 16 x 16 icon at scale 2, random turn,
-// alpha 0), 8 frames per N = 500, 1000, ... 20000, paced and averaged exactly
-// as the end-of-frame service does. Prints the largest N that holds 58 frames a
+// alpha 0), 8 frames per N = 500, 1000, ... 40000, paced and averaged exactly
+// as the end-of-frame service does (the speed test itself stops at 20000; the
+// benchmark goes on so that a ratio between layers is not capped). Prints the largest N that holds 58 frames a
 // second, for our layer and for SDL's own SDL_Renderer (opengl driver, batching
 // on) on the same workload, and their ratio. Run it as the README says.
 #include <SDL.h>
@@ -91,7 +92,7 @@ int Search(const char* name, Layer& layer) {
   SeedRnd(1234);
   int best = 0, frameavg = 0, last = Now();
   double busyMs = 0;
-  for (int n = 500; n <= 20000; n += 500) {
+  for (int n = 500; n <= 40000; n += 500) {
     busyMs = 0;
     for (int frame = 0; frame < 8; ++frame) {
       int t0 = Now();

@@ -181,8 +181,10 @@ class GLBackend : public Backend {
   }
 
   // Quads per early hand-over: big enough to keep the calls few, small enough
-  // that a software renderer starts on a large frame while it is being built.
-  static constexpr size_t chunk_ = 4096;
+  // that a software renderer starts on a large frame while it is being built
+  // and has little left to draw at the end (under Mesa's llvmpipe, 2048 held
+  // 60 frames a second with about a tenth more sprites than 4096 or 8192).
+  static constexpr size_t chunk_ = 2048;
   bool ready_ = false;
   float vw_ = 1, vh_ = 1;
   GLint maxTexture_ = 8192;
