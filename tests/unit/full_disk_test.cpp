@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 
+#include "child_process.h"
 #include "frame_fixture.h"
 #include "framework/frame_service.h"
 #include "framework/score_file.h"
@@ -34,33 +35,20 @@ class FullDisk : public FrameTest {
   // EFBIG instead of killing the child. Returns the platform's log lines of
   // the child, which come back through a pipe.
   std::vector<std::string> SaveInChild(rlim_t limit, const std::function<void()>& save) {
-    int fds[2];
-    EXPECT_EQ(::pipe(fds), 0);
-    pid_t child = ::fork();
-    if (child == 0) {
-      ::close(fds[0]);
+    const testchild::Result child = testchild::RunInChild([&](int out) {
       std::signal(SIGXFSZ, SIG_IGN);
       rlimit r{};
       ::getrlimit(RLIMIT_FSIZE, &r);
       if (limit > 0) r.rlim_cur = limit;
       if (::setrlimit(RLIMIT_FSIZE, &r) != 0) ::_exit(2);
-      const int out = fds[1];
       platform::SetLogSink([out](const std::string& line) {
-        std::string l = line + "\n";
-        if (::write(out, l.data(), l.size()) < 0) ::_exit(3);
+        if (!testchild::WriteAll(out, line + "\n")) ::_exit(3);
       });
       save();
-      ::_exit(0);
-    }
-    ::close(fds[1]);
-    std::string bytes;
-    char buf[4096];
-    for (ssize_t n; (n = ::read(fds[0], buf, sizeof buf)) > 0;) bytes.append(buf, size_t(n));
-    ::close(fds[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "child status " << status;
+    });
+    EXPECT_TRUE(WIFEXITED(child.status) && WEXITSTATUS(child.status) == 0) << "child status " << child.status;
     std::vector<std::string> lines;
+    const std::string& bytes = child.output;
     for (size_t at = 0, nl; (nl = bytes.find('\n', at)) != std::string::npos; at = nl + 1)
       lines.push_back(bytes.substr(at, nl - at));
     return lines;

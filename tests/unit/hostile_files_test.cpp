@@ -19,6 +19,7 @@
 #include <iterator>
 #include <sstream>
 
+#include "child_process.h"
 #include "framework_test_folder.h"
 #include "hostile_files.h"
 #include "platform/audio.h"
@@ -54,11 +55,7 @@ uint64_t AddressSpace() {
 }
 
 Outcome LoadInChild(Loader kind, const std::string& name, int size) {
-  int fds[2];
-  if (::pipe(fds) != 0) return {};
-  pid_t pid = ::fork();
-  if (pid == 0) {
-    ::close(fds[0]);
+  const testchild::Result child = testchild::RunInChild([&](int out) {
     ::alarm(120);  // a hang fails the case instead of the whole run
     rlimit limit;
     limit.rlim_cur = limit.rlim_max = AddressSpace() + kHeadroom;
@@ -73,22 +70,11 @@ Outcome LoadInChild(Loader kind, const std::string& name, int size) {
     } catch (...) {
       std::abort();  // as the game would end: nothing above the loaders catches
     }
-    report = std::to_string(handle) + "\n" + report;
-    for (size_t at = 0; at < report.size();) {
-      ssize_t n = ::write(fds[1], report.data() + at, report.size() - at);
-      if (n <= 0) break;
-      at += size_t(n);
-    }
-    ::_exit(0);
-  }
-  ::close(fds[1]);
-  std::string text;
-  char buf[4096];
-  for (ssize_t n; (n = ::read(fds[0], buf, sizeof buf)) > 0;) text.append(buf, size_t(n));
-  ::close(fds[0]);
+    testchild::WriteAll(out, std::to_string(handle) + "\n" + report);
+  });
   Outcome out;
-  ::waitpid(pid, &out.status, 0);
-  std::istringstream lines(text);
+  out.status = child.status;
+  std::istringstream lines(child.output);
   std::string line;
   if (std::getline(lines, line)) out.handle = std::stoi(line);
   while (std::getline(lines, line)) out.log.push_back(line);
