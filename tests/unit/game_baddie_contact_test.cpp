@@ -80,7 +80,7 @@ TEST_F(BaddieContact, SquishCreditsThePlayerAndLeavesAnAfterImage) {
   EXPECT_EQ(p->sy, -9.0f);
   EXPECT_EQ(p->score, 25);
   EXPECT_EQ(run.killcount, 1);
-  EXPECT_EQ(sounds.Played(), std::vector<int>{19});
+  EXPECT_EQ(sounds.Played(), gametest::Sounds{19});
   ASSERT_EQ(fw::scoreget.Count(), 1);
   const fw::ore& pop = *fw::scoreget.First();
   EXPECT_EQ(pop.n, 25);
@@ -113,7 +113,7 @@ TEST_F(BaddieContact, SquisherHurtsEvenAPlayerCarryingABall) {
   Meet(b, p);
   EXPECT_EQ(run.lives, 2);
   EXPECT_EQ(p->shieldtick, 300.0f);
-  EXPECT_EQ(sounds.Played(), std::vector<int>{13});
+  EXPECT_EQ(sounds.Played(), gametest::Sounds{13});
   EXPECT_EQ(particles.Count(), 256);
   EXPECT_EQ(b->t, kSquisher);
 }
@@ -156,7 +156,7 @@ TEST_F(BaddieContact, HurtByKindShieldPoolAndCarriedBall) {
     float size, shield;
     int lives, hold;
     int wantLives, wantDead, wantParticles, wantTick;
-    std::vector<int> sounds;
+    gametest::Sounds sounds;
   } cases[] = {
       {kBat, 1, 0, 3, 0, 2, 0, 256, 0, {13}},
       {kCarrier, 1, -0.4f, 3, 0, 2, 0, 256, 0, {13}},
@@ -208,7 +208,7 @@ TEST_F(BaddieContact, LastLifeGoesToTheFirstPlayerAndTheSecondDiesInTheSamePass)
   EXPECT_EQ(one->dead, 0);
   EXPECT_EQ(one->shieldtick, 300.0f);
   EXPECT_EQ(two->dead, 2);
-  EXPECT_EQ(sounds.Played(), (std::vector<int>{13, 22, 16}));
+  EXPECT_EQ(sounds.Played(), (gametest::Sounds{13, 22, 16}));
   EXPECT_EQ(particles.Count(), 256 + 512);
   EXPECT_EQ(baddies.Count(), 1) << "a hurt changes nothing of the baddie";
 }
@@ -222,7 +222,7 @@ TEST_F(BaddieContact, OnePlayerOntoTwoSquishersSquishesOneAndIsHurtByTheOther) {
   EXPECT_EQ(first->t, kSquished);
   EXPECT_EQ(second->t, kSquisher);
   EXPECT_EQ(run.lives, 2);
-  EXPECT_EQ(sounds.Played(), (std::vector<int>{19, 13}));
+  EXPECT_EQ(sounds.Played(), (gametest::Sounds{19, 13}));
   EXPECT_EQ(run.killcount, 1);
 }
 
@@ -238,7 +238,7 @@ TEST_F(BaddieContact, ShrunkBaddieIsSquashedByEveryPlayerWhoTouchesItAndLeavesOn
   EXPECT_EQ(p2->score, 50);
   EXPECT_EQ(p1->Squished, 1);
   EXPECT_EQ(p2->Squished, 1);
-  EXPECT_EQ(sounds.Played(), (std::vector<int>{19, 19}));
+  EXPECT_EQ(sounds.Played(), (gametest::Sounds{19, 19}));
   ASSERT_EQ(blurs.Count(), 2);
   for (const auto& after : blurs.ToVector()) {
     EXPECT_EQ(after->frm, 80);

@@ -85,7 +85,7 @@ TEST_F(BallHits, ThrownBallKillPaysItsThrowerAndFliesOn) {
   EXPECT_EQ(pop->x, 130.0f);
   EXPECT_EQ(pop->y, 132.0f);
   EXPECT_EQ(pop->r, 255);  // player 2's colour
-  EXPECT_EQ(sounds.Played(), std::vector<int>{7});
+  EXPECT_EQ(sounds.Played(), gametest::Sounds{7});
   ASSERT_EQ(blurs.Count(), 1);
   EXPECT_EQ(blurs.First()->img, sphereb);
   EXPECT_EQ(blurs.First()->y, 148.0f);
@@ -134,7 +134,7 @@ TEST_F(BallHits, CarriedBallPaysOnlyItsFirstKillAndIsSpent) {
   ASSERT_EQ(v.size(), 3u);
   EXPECT_EQ(v[1]->t, 11);
   EXPECT_EQ(v[2]->t, 12);
-  EXPECT_EQ(sounds.Played(), (std::vector<int>{7, 7}));
+  EXPECT_EQ(sounds.Played(), (gametest::Sounds{7, 7}));
 }
 
 TEST_F(BallHits, NobodyIsPaidWhenNoPlayerMatches) {
@@ -219,7 +219,7 @@ TEST_F(BallHits, ShrinkPaysFourTimesAKillAndSpendsTheBall) {
     EXPECT_EQ(baddies.Count(), 1);
     EXPECT_EQ(ball->combo, 3);
     EXPECT_EQ(ball->t, t);
-    EXPECT_EQ(sounds.Played(), std::vector<int>{4});
+    EXPECT_EQ(sounds.Played(), gametest::Sounds{4});
     EXPECT_EQ(blurs.First()->b, 255);
     const auto paid = t == kThrownBall ? thrower : carrier;
     EXPECT_EQ(paid->score, 300);

@@ -148,7 +148,7 @@ TEST_F(BurstHurt, LifeLostShieldsWithOneRedBurst) {
   EXPECT_EQ(p->shieldtick, 300.0f);
   EXPECT_EQ(p->dead, 0);
   EXPECT_EQ(run.lastlifetick, 0);
-  EXPECT_EQ(sounds.Played(), (std::vector<int>{13}));
+  EXPECT_EQ(sounds.Played(), (gametest::Sounds{13}));
   ASSERT_EQ(particles.Count(), 256);
   ExpectBurst(0, 68, 168, 255, 0, 0, 3, r);
 }
@@ -167,7 +167,7 @@ TEST_F(BurstHurt, LastSpareLifeStartsTheBannerByScreenWidth) {
     EXPECT_EQ(run.lastlifetick, w[2]);
     EXPECT_EQ(p->shieldtick, 300.0f);
     EXPECT_EQ(p->dead, 0);
-    EXPECT_EQ(sounds.Played(), (std::vector<int>{13, 22}));
+    EXPECT_EQ(sounds.Played(), (gametest::Sounds{13, 22}));
     EXPECT_EQ(particles.Count(), 256);
   }
 }
@@ -182,7 +182,7 @@ TEST_F(BurstHurt, EmptyPoolKillsInTwoRedRings) {
   EXPECT_EQ(p->dead, 2);
   EXPECT_EQ(run.lives, 0);
   EXPECT_EQ(run.lastlifetick, 7);
-  EXPECT_EQ(sounds.Played(), (std::vector<int>{16}));
+  EXPECT_EQ(sounds.Played(), (gametest::Sounds{16}));
   ASSERT_EQ(particles.Count(), 512);
   ExpectBurst(0, 68, 168, 255, 0, 0, 3, r);
   ExpectBurst(256, 68, 168, 255, 0, 0, 6, r);
@@ -201,6 +201,6 @@ TEST_F(BurstHurt, OnePoolServesHurtsInTheOrderTheyCome) {
   EXPECT_EQ(shielded->dead, 0);
   EXPECT_EQ(second->dead, 2);
   EXPECT_EQ(run.lives, 0);
-  EXPECT_EQ(sounds.Played(), (std::vector<int>{13, 22, 16}));
+  EXPECT_EQ(sounds.Played(), (gametest::Sounds{13, 22, 16}));
   EXPECT_EQ(particles.Count(), 256 * 3);
 }

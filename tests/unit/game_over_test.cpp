@@ -154,7 +154,7 @@ TEST_F(ScoreAndGameOver, LeavingNeedsPass119AndAHoldThenARelease) {
     Players(2);
     sounds.Clear();
     EXPECT_EQ(RunGame(c.holds), c.leave) << c.what;
-    EXPECT_EQ(sounds.Played(), std::vector<int>{23}) << "once, on the first game-over pass: " << c.what;
+    EXPECT_EQ(sounds.Played(), gametest::Sounds{23}) << "once, on the first game-over pass: " << c.what;
   }
 }
 
@@ -170,14 +170,14 @@ TEST_F(ScoreAndGameOver, LossStartsOnThePassTheLastPlayerLeavesAndIsFinal) {
   GameOver();
   EXPECT_EQ(run.overtick, 2);
   EXPECT_EQ(run.exitlatch, 1);
-  EXPECT_EQ(sounds.Played(), std::vector<int>{23});
+  EXPECT_EQ(sounds.Played(), gametest::Sounds{23});
   Player(2)->dead = 0;  // cannot happen in a game; the loss stands all the same
   for (int i = 0; i < 3; ++i) {
     ScoreRow();
     GameOver();
   }
   EXPECT_EQ(run.overtick, 5);
-  EXPECT_EQ(sounds.Played(), std::vector<int>{23});
+  EXPECT_EQ(sounds.Played(), gametest::Sounds{23});
 }
 
 TEST_F(ScoreAndGameOver, HoldInPlayCountsForNothingAndTheCounterStopsAtTheTop) {

@@ -18,7 +18,7 @@ class PlatformPassTest : public gametest::PlatformTest {
   // Count of effect k in what was played.
   int Times(int k) const {
     int c = 0;
-    for (int e : Played()) c += e == k;
+    for (const gametest::Heard& e : Played()) c += e.n == k;
     return c;
   }
   // An open white row at the front, so that no pass lays out a level.

@@ -25,7 +25,7 @@ class PlayerControls : public gametest::PlayerTest {
     input->Apply(f);
   }
   // One pass of the jump control with these keys held; the sounds it played.
-  std::vector<int> Jump(yer& p, std::vector<int> keys) {
+  gametest::Sounds Jump(yer& p, std::vector<int> keys) {
     Hold(std::move(keys));
     sounds->Clear();
     p.sy = 5;
@@ -50,7 +50,7 @@ yer Runner() {
 TEST_F(PlayerControls, HeldControlJumpsOnceAndEitherControlKeepsTheLatch) {
   yer p = Runner();
   p.floored = 1;
-  EXPECT_EQ(Jump(p, {kKeyUp}), (std::vector<int>{1}));
+  EXPECT_EQ(Jump(p, {kKeyUp}), (gametest::Sounds{1}));
   EXPECT_EQ(p.sy, -20.0f);
   EXPECT_EQ(p.mudown, 1);
   EXPECT_EQ(p.hoptick, 300.0f);                                        // from a tile: free
@@ -60,7 +60,7 @@ TEST_F(PlayerControls, HeldControlJumpsOnceAndEitherControlKeepsTheLatch) {
   EXPECT_EQ(p.sy, 5.0f);
   EXPECT_TRUE(Jump(p, {}).empty());  // released: latch clear, no jump this pass
   EXPECT_EQ(p.mudown, 0);
-  EXPECT_EQ(Jump(p, {kKeyJump}), (std::vector<int>{1}));
+  EXPECT_EQ(Jump(p, {kKeyJump}), (gametest::Sounds{1}));
 }
 
 TEST_F(PlayerControls, HopBudgetGivesElevenAirHopsThenNothing) {
@@ -69,7 +69,7 @@ TEST_F(PlayerControls, HopBudgetGivesElevenAirHopsThenNothing) {
   for (int k = 0; k < 40; ++k) {
     const auto heard = Jump(p, k % 2 ? std::vector<int>{} : std::vector<int>{kKeyUp});
     if (!heard.empty()) {
-      EXPECT_EQ(heard, (std::vector<int>{3}));
+      EXPECT_EQ(heard, (gametest::Sounds{3}));
       EXPECT_EQ(p.sy, -20.0f);  // replaces the fall, not added to it
       ++hops;
     }
@@ -83,7 +83,7 @@ TEST_F(PlayerControls, HopBudgetGivesElevenAirHopsThenNothing) {
   EXPECT_EQ(p.sy, 5.0f);
   // ...so the still-held control jumps from the tile it lands on.
   p.floored = 1;
-  EXPECT_EQ(Jump(p, {kKeyUp}), (std::vector<int>{1}));
+  EXPECT_EQ(Jump(p, {kKeyUp}), (gametest::Sounds{1}));
   EXPECT_EQ(p.hoptick, -30.0f);
 }
 
@@ -91,14 +91,14 @@ TEST_F(PlayerControls, WingsJumpFreelyInTheAir) {
   yer p = Runner();
   p.hoptick = -30;
   p.wingtick = 5;
-  EXPECT_EQ(Jump(p, {kKeyJump}), (std::vector<int>{3}));
+  EXPECT_EQ(Jump(p, {kKeyJump}), (gametest::Sounds{3}));
   EXPECT_TRUE(Jump(p, {}).empty());
-  EXPECT_EQ(Jump(p, {kKeyUp}), (std::vector<int>{3}));
+  EXPECT_EQ(Jump(p, {kKeyUp}), (gametest::Sounds{3}));
   EXPECT_EQ(p.hoptick, -30.0f);
   p.hoptick = 0;
   p.wingtick = 0;
   EXPECT_TRUE(Jump(p, {}).empty());
-  EXPECT_EQ(Jump(p, {kKeyUp}), (std::vector<int>{3}));
+  EXPECT_EQ(Jump(p, {kKeyUp}), (gametest::Sounds{3}));
   EXPECT_EQ(p.hoptick, -30.0f);  // no wings: the last hop paid
 }
 
@@ -212,7 +212,7 @@ TEST_F(PlayerControls, JumpArcThroughThePass) {
   PlayerPass();
   EXPECT_EQ(p->sy, -20.0f);
   EXPECT_EQ(p->floored, 0);
-  EXPECT_EQ(sounds->Played(), (std::vector<int>{1}));
+  EXPECT_EQ(sounds->Played(), (gametest::Sounds{1}));
   float top = p->y;
   int topPass = 0;
   std::vector<float> ys{p->y};
@@ -225,5 +225,5 @@ TEST_F(PlayerControls, JumpArcThroughThePass) {
   EXPECT_NEAR(ys[1] - ys[2], 15.0 - 0.675, 1e-3);
   EXPECT_EQ(topPass, 23);
   EXPECT_NEAR(416 - top, 174.2, 0.05);
-  EXPECT_EQ(sounds->Played(), (std::vector<int>{1}));  // held throughout: one jump
+  EXPECT_EQ(sounds->Played(), (gametest::Sounds{1}));  // held throughout: one jump
 }

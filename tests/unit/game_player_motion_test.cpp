@@ -208,7 +208,7 @@ TEST_F(PlayerMotion, SpikeRowTakesTheLastSpareLifeThenKills) {
   p->shieldtick = 0;
   Replay r(platform::RndSeed());
   SpikeRow(p);
-  EXPECT_EQ(sounds->Played(), (std::vector<int>{13, 22}));
+  EXPECT_EQ(sounds->Played(), (gametest::Sounds{13, 22}));
   EXPECT_EQ(run.lives, 0);
   EXPECT_EQ(p->shieldtick, 300.0f);
   EXPECT_EQ(run.lastlifetick, 1280 / 16 + 80);
@@ -234,7 +234,7 @@ TEST_F(PlayerMotion, SpikeRowTakesTheLastSpareLifeThenKills) {
   p->y = 950;
   p->shieldtick = 0;
   SpikeRow(p);
-  EXPECT_EQ(sounds->Played(), (std::vector<int>{16}));
+  EXPECT_EQ(sounds->Played(), (gametest::Sounds{16}));
   EXPECT_EQ(p->dead, 2);
   EXPECT_EQ(run.lives, 0);
   EXPECT_EQ(particles.Count(), 256 + 512);
@@ -255,7 +255,7 @@ TEST_F(PlayerMotion, SpikeDeathInOwnTurnFinishesTheTurn) {
   p1->shieldtick = p2->shieldtick = 0;
   p1->hoptick = p2->hoptick = 0;
   PlayerPass();
-  EXPECT_EQ(sounds->Played(), (std::vector<int>{13, 22, 16}));
+  EXPECT_EQ(sounds->Played(), (gametest::Sounds{13, 22, 16}));
   EXPECT_EQ(p1->dead, 0);
   EXPECT_EQ(p2->dead, 2);
   EXPECT_EQ(particles.Count(), 256 + 512);

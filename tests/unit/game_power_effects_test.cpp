@@ -72,7 +72,7 @@ TEST_F(PowerUps, EachKindStoresItsValueWithItsSound) {
   for (const Row& row : rows) {
     Reset();
     PowerEffects(Power(row.kind), taker);
-    EXPECT_EQ(sounds.Played(), (std::vector<int>{row.sound})) << row.kind;
+    EXPECT_EQ(sounds.Played(), (gametest::Sounds{row.sound})) << row.kind;
     EXPECT_EQ(fw::hitime, row.hitime) << row.kind;
     EXPECT_EQ(fw::slotime, row.slotime) << row.kind;
     EXPECT_EQ(GravityTick, row.gravity) << row.kind;
@@ -125,7 +125,7 @@ TEST_F(PowerUps, BallsFlingsTwelveThrownBallsDrawnAcrossThenDown) {
       EXPECT_EQ(ball.life, flags == 11 ? 120.0f : 240.0f);
     }
     EXPECT_EQ(platform::RndSeed(), r.state());  // exactly 24 draws
-    EXPECT_EQ(sounds.Played(), (std::vector<int>{30}));
+    EXPECT_EQ(sounds.Played(), (gametest::Sounds{30}));
     EXPECT_EQ(taker->BallThrow, 0);
     sounds.Clear();
   }
@@ -140,11 +140,11 @@ TEST_F(PowerUps, ShrinkageSetsEveryBaddieToHalfSize) {
   }
   PowerEffects(Power(kShrinkage), taker);
   for (const auto& b : baddies) EXPECT_EQ(b->size, 0.5f);
-  EXPECT_EQ(sounds.Played(), (std::vector<int>{10}));
+  EXPECT_EQ(sounds.Played(), (gametest::Sounds{10}));
   baddies.Clear();
   sounds.Clear();
   PowerEffects(Power(kShrinkage), taker);  // nobody to shrink: the sound alone
-  EXPECT_EQ(sounds.Played(), (std::vector<int>{10}));
+  EXPECT_EQ(sounds.Played(), (gametest::Sounds{10}));
 }
 
 TEST_F(PowerUps, ExtraLifeRefillsAnEmptyPoolWithoutLimit) {

@@ -158,7 +158,7 @@ TEST_F(SpawnBonus, PayOutSequencesEndAtExactlyZeroWithATickEach) {
     sounds.Clear();
     EXPECT_EQ(PayOut(c.pool), c.chunks) << c.pool;
     EXPECT_EQ(run.payout, 0);
-    EXPECT_EQ(sounds.Played(), std::vector<int>(c.chunks.size(), 20)) << c.pool;
+    EXPECT_EQ(sounds.Played(), gametest::Sounds(c.chunks.size(), gametest::Heard(20, 4))) << c.pool;
   }
   EXPECT_EQ(PayOut(1000).size(), 86u);
 }

@@ -111,7 +111,7 @@ TEST_F(SphereTurn, StrikeThatKillsMakesThreeBurstsInOrder) {
   BallStrike(ball, p, removeme);
   EXPECT_EQ(removeme, 1);
   EXPECT_EQ(p->dead, 2);
-  EXPECT_EQ(sounds.Played(), (std::vector<int>{16}));
+  EXPECT_EQ(sounds.Played(), (gametest::Sounds{16}));
   auto v = Pieces();
   ASSERT_EQ(v.size(), 768u);
   EXPECT_EQ(v[0]->r, 80);  // the ball first, then the two red rings
@@ -160,7 +160,7 @@ TEST_F(SphereTurn, TokenPaysCountsSoundsLeavesItsGlowAndBurstsGreen) {
   EXPECT_EQ(p->score, 100);
   EXPECT_EQ(p->Kills, 1);
   EXPECT_EQ(p->Picks, 0);
-  EXPECT_EQ(sounds.Played(), (std::vector<int>{4, 9}));
+  EXPECT_EQ(sounds.Played(), (gametest::Sounds{4, 9}));
   ASSERT_EQ(fw::scoreget.Count(), 1);
   const fw::ore& pop = *fw::scoreget.First();
   EXPECT_EQ(pop.n, 100);
@@ -194,7 +194,7 @@ TEST_F(SphereTurn, KindsTenAndTwentyAreNeitherTokenNorPowerUp) {
     TokenPickup(s, p, removeme);
     EXPECT_EQ(p->Kills, t == 10 ? 1 : 0);
     EXPECT_EQ(p->Picks, 0);
-    EXPECT_EQ(sounds.Played(), (std::vector<int>{4}));
+    EXPECT_EQ(sounds.Played(), (gametest::Sounds{4}));
     EXPECT_TRUE(blurs.Empty());
     EXPECT_EQ(particles.First()->g, 255);  // green
   }
@@ -225,7 +225,7 @@ TEST_F(SphereTurn, TwoPlayersTakeOnePowerUpAndTheSecondIsPaidTenfold) {
   EXPECT_EQ(first->Picks, 1);
   EXPECT_EQ(second->Picks, 1);
   EXPECT_EQ(fw::hitime, 600);
-  EXPECT_EQ(sounds.Played(), (std::vector<int>{4, 18, 4, 18}));
+  EXPECT_EQ(sounds.Played(), (gametest::Sounds{4, 18, 4, 18}));
   EXPECT_TRUE(blurs.Empty());
   auto v = Pieces();
   ASSERT_EQ(v.size(), 512u);

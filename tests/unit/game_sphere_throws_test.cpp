@@ -64,7 +64,7 @@ class Throws : public gametest::GameTest {
     EXPECT_EQ(ball->thrown, 1);
     EXPECT_EQ(ball->combo, 0);
     EXPECT_EQ(carrier->BallThrow, 1);
-    EXPECT_EQ(sounds.Played(), (std::vector<int>{6}));
+    EXPECT_EQ(sounds.Played(), (gametest::Sounds{6}));
   }
   platform::testing::ScriptedInput* in = nullptr;
   std::shared_ptr<yer> carrier;

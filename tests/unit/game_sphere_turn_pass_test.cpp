@@ -46,7 +46,7 @@ TEST_F(TurnPass, OneDangerousBallStrikesEveryLivingPlayerItReachesAndLeavesOnce)
   EXPECT_TRUE(spheres.Empty());
   // Ball, first's lost life; ball again, second's two death rings.
   EXPECT_EQ(particles.Count(), 256 * 5);
-  EXPECT_EQ(sounds.Played(), (std::vector<int>{13, 22, 16}));
+  EXPECT_EQ(sounds.Played(), (gametest::Sounds{13, 22, 16}));
 }
 
 TEST_F(TurnPass, BallThrownInOnePlayersTurnStrikesTheNextPlayer) {
@@ -77,7 +77,7 @@ TEST_F(TurnPass, TwoPlayersTakeOneRestingPowerUpWhichLeavesOnce) {
   EXPECT_EQ(a->score + b->score, 200);
   EXPECT_TRUE(spheres.Empty());
   EXPECT_EQ(particles.Count(), 512);
-  EXPECT_EQ(sounds.Played(), (std::vector<int>{4, 10, 4, 10}));
+  EXPECT_EQ(sounds.Played(), (gametest::Sounds{4, 10, 4, 10}));
 }
 
 TEST_F(TurnPass, BallsOfThePowerUpMoveInThePassUnlessItWasLast) {

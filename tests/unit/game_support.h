@@ -62,6 +62,7 @@ class GameTest : public ::testing::Test {
     fw::GameFlags = 0;
     fw::GameMode = 0;
     fw::GameLevel = 0;
+    fw::gamespeed = 0.7f;  // the normal speed: effects play at the rate asked for
   }
   void TearDown() override {
     platform::SetClockSource(nullptr);

@@ -78,7 +78,7 @@ TEST_F(TileLanding, PaintingByFootAwardsOnceAndSettles) {
   EXPECT_EQ(p->Floors, 1);
   EXPECT_EQ(row->hit[25], 2);
   EXPECT_EQ(p->score, 5);
-  EXPECT_EQ(Played(), (std::vector<int>{12, 2})) << "paint, then the thud of a fall faster than 2.1";
+  EXPECT_EQ(Played(), (gametest::Sounds{12, 2})) << "paint, then the thud of a fall faster than 2.1";
   ASSERT_EQ(blurs.Count(), 1);
   const ur& glow = *blurs.First();
   EXPECT_EQ(glow.img, gfxG);
@@ -134,7 +134,7 @@ TEST_F(TileLanding, NeighbouringTilesBothPaintedInOnePass) {
   EXPECT_EQ(p->Floors, 2);
   EXPECT_EQ(row->hit[25] + row->hit[26] + row->hit[27], 2);
   EXPECT_EQ(pressed0 + pressed1 + pressed2, 2);
-  EXPECT_EQ(Played(), (std::vector<int>{12, 12}));
+  EXPECT_EQ(Played(), (gametest::Sounds{12, 12}));
 }
 
 TEST_F(TileLanding, LandingSoundThresholdAndCarry) {

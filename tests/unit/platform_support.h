@@ -56,7 +56,7 @@ class PlatformTest : public GameTest {
     game::layme = 0;
   }
 
-  std::vector<int> Played() const { return effects->Played(); }  // effect numbers, in order
+  Sounds Played() const { return effects->Played(); }  // effects, in order
 
   // A row of kind t at (x, y) with tiles -w..w, every offset oy, at the back.
   static std::shared_ptr<game::form> Row(int t, float x, float y, int w, float oy = 0) {
