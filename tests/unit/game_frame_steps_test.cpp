@@ -1,21 +1,42 @@
 // The head of every pass: the spawn tick's first spawns by difficulty and
 // players, the ball chance and the new ball's draws, the speed timers' easing
-// in single precision, and the gravity timer with the backdrop angle.
+// in single precision with their end sounds, and the gravity timer with the
+// backdrop angle.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "game/makers.h"
 #include "game/passes/passes.h"
 #include "game/play_game.h"
+#include "game_sounds.h"
 #include "game_support.h"
 
 using namespace game;
 using gametest::Replay;
 
 namespace {
-class FrameSteps : public gametest::GameTest {};
+class FrameSteps : public gametest::GameTest {
+ protected:
+  // Runs the speed timers for `passes` passes: gamespeed after each, and in
+  // `ends` the effects heard with the number of their pass (from 1).
+  std::vector<float> Passes(int passes) {
+    std::vector<float> v;
+    ends.clear();
+    for (int i = 1; i <= passes; ++i) {
+      sounds.Clear();
+      SpeedTimers();
+      v.push_back(fw::gamespeed);
+      for (const gametest::Heard& h : sounds.Played()) ends.push_back({i, h});
+    }
+    return v;
+  }
+  gametest::EffectLog sounds;
+  std::vector<std::pair<int, gametest::Heard>> ends;
+};
+using Ends = std::vector<std::pair<int, gametest::Heard>>;
 }  // namespace
 
 TEST_F(FrameSteps, FirstTimedSpawnByDifficultyAndPlayers) {
@@ -41,14 +62,21 @@ TEST_F(FrameSteps, FirstTimedSpawnByDifficultyAndPlayers) {
 
 TEST_F(FrameSteps, BallChanceReseedsAndDrawsOnlyBelowTheLimit) {
   SetUpGame();  // one player: limit 4
-  clock.now = 5000;
   run.frametick = 6;
-  for (int count : {0, 3, 4, 9}) {
-    run.ballcount = count;
-    Replay r = Replay::FromSeed((5000 + 6) << 3);
-    const bool want = count < 4 && r.Rand(0, 10) == 1;
-    EXPECT_EQ(BallChance(), want);
-    EXPECT_EQ(platform::RndSeed(), r.state()) << count;
+  // The draw is 6 at 5000 ms (no ball) and 1 at 5750 ms (a ball).
+  const struct { int now, count; bool want; } cases[] = {
+      {5000, 0, false}, {5000, 3, false}, {5000, 4, false},
+      {5750, 0, true},  {5750, 3, true},  {5750, 4, false}, {5750, 9, false},
+  };
+  for (const auto& c : cases) {
+    clock.now = c.now;
+    run.ballcount = c.count;
+    Replay r = Replay::FromSeed((c.now + 6) << 3);
+    if (c.count < 4) {  // no draw at the limit
+      EXPECT_EQ(r.Rand(0, 10), c.now == 5750 ? 1 : 6);
+    }
+    EXPECT_EQ(BallChance(), c.want) << c.now << " " << c.count;
+    EXPECT_EQ(platform::RndSeed(), r.state()) << c.now << " " << c.count;
   }
   // The sum wraps in 32 bits and loses its top bits in the shift.
   clock.now = 0x7FFFFFFF;
@@ -100,17 +128,6 @@ TEST_F(FrameSteps, NewBallDrawsByGateAndVariant) {
   EXPECT_LT(green, 140);
 }
 
-namespace {
-std::vector<float> Passes(int passes) {
-  std::vector<float> v;
-  for (int i = 0; i < passes; ++i) {
-    SpeedTimers();
-    v.push_back(fw::gamespeed);
-  }
-  return v;
-}
-}  // namespace
-
 TEST_F(FrameSteps, SlowdownEasesDownTwelvePassesAndBack) {
   fw::gamespeed = 0.7f;
   fw::hitime = 0;
@@ -127,6 +144,7 @@ TEST_F(FrameSteps, SlowdownEasesDownTwelvePassesAndBack) {
   EXPECT_EQ(v[599], 0.15f);  // the 600th pass: the count ends, first step back
   EXPECT_EQ(v[610], 0.7f);
   EXPECT_LT(v[609], 0.7f);
+  EXPECT_EQ(ends, (Ends{{600, {18, 0.4f}}})) << "the end sound, played at 0.1 + 0.3";
 }
 
 TEST_F(FrameSteps, FastforwardEasesUpSeventeenPassesAndBack) {
@@ -141,6 +159,7 @@ TEST_F(FrameSteps, FastforwardEasesUpSeventeenPassesAndBack) {
   EXPECT_EQ(v[599], 1.45f);
   EXPECT_EQ(v[614], 0.7000004f) << "the sixteenth step down";
   EXPECT_EQ(v[615], 0.7f);
+  EXPECT_EQ(ends, (Ends{{600, {17, 1.8f}}})) << "the end sound, played at 1.5 + 0.3";
 }
 
 TEST_F(FrameSteps, BothTimersTogether) {
@@ -154,6 +173,12 @@ TEST_F(FrameSteps, BothTimersTogether) {
   const float want[] = {0.25f, 0.35f, 0.45f, 0.55f, 0.65f, 0.75f};
   for (int i = 0; i < 6; ++i) EXPECT_NEAR(v[i], want[i], 1e-6) << i;
   EXPECT_EQ(fw::gamespeed, v[5]);
+  EXPECT_EQ(ends, (Ends{{1, {18, 0.45f}}}));
+  // Both ending in one pass at the normal speed: the Slowdown's sound first.
+  fw::gamespeed = 0.7f;
+  fw::slotime = fw::hitime = 1;
+  Passes(1);
+  EXPECT_EQ(ends, (Ends{{1, {18}}, {1, {17}}}));
 }
 
 TEST_F(FrameSteps, GravityTimerAndBackdropAngle) {

@@ -7,6 +7,7 @@
 
 #include "game/makers.h"
 #include "game/play_game.h"
+#include "game_sounds.h"
 #include "game_support.h"
 #include "musicgen/qzvm.h"
 
@@ -127,7 +128,9 @@ TEST_F(SetUpTest, SecondGameStartsClean) {
   EXPECT_EQ(Bosses, 1);
   EXPECT_EQ(run.frametick, 0);
   EXPECT_EQ(run.exitcode, 0);
+  gametest::EffectLog sounds;
   OpenGame();
+  EXPECT_EQ(sounds.Played(), gametest::Sounds{24}) << "at its own rate, though the last game ended fast";
   EXPECT_EQ(fw::gamespeed, 0.7f);
   EXPECT_EQ(fw::GameStart, 600);
   EXPECT_EQ(run.bgangle, 0.0f);

@@ -1,12 +1,13 @@
-// The Dodge Ball strike and the pick-up of tokens and power-ups, step by step
-// on one sphere and one player: reach, kinds, sounds, points, after-image and
-// bursts in their order.
+// A player's steps with one sphere, one at a time: the best combo, the pick-up
+// of a lying ball, the Dodge Ball strike and the pick-up of tokens and
+// power-ups: reach, kinds, sounds, points, after-image and bursts in order.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
 
 #include "framework/tables.h"
+#include "game/passes/sphere_steps.h"
 #include "game/passes/sphere_turn.h"
 #include "game_sounds.h"
 #include "game_sphere_support.h"
@@ -49,6 +50,69 @@ class SphereTurn : public gametest::SphereTest {
   gametest::EffectLog sounds;
 };
 }  // namespace
+
+TEST_F(SphereTurn, BestComboComesFromTheCarrierOrTheThrowerAndNeverFalls) {
+  const struct {
+    int hold, thrown, combo;  // the ball's
+    int carrying, best;       // the player's (number 1) hold and Combo before
+    int want;
+  } rows[] = {
+      {1, 0, 5, 1, 2, 5},  // carried by the player
+      {1, 0, 5, 0, 2, 2},  // names the player but is not in the player's hands
+      {0, 1, 7, 0, 2, 7},  // thrown by the player
+      {0, 1, 7, 1, 2, 7},  // thrown by the player, who carries another
+      {2, 0, 9, 1, 2, 2},  // another player's ball
+      {0, 2, 9, 0, 2, 2},
+      {1, 1, 1, 1, 4, 4},  // a lower combo never lowers the best
+      {0, 1, 4, 0, 4, 4},
+  };
+  for (const auto& row : rows) {
+    auto ball = Sphere(300, 300, row.thrown ? kThrownBall : kCarriedBall);
+    ball->hold = row.hold;
+    ball->thrown = row.thrown;
+    ball->combo = row.combo;
+    auto p = PlayerAt(*ball, 200, 200);  // reach plays no part
+    p->hold = row.carrying;
+    p->Combo = row.best;
+    BestCombo(ball, p);
+    EXPECT_EQ(p->Combo, row.want) << row.hold << " " << row.thrown << " " << row.combo << " " << row.carrying;
+  }
+}
+
+TEST_F(SphereTurn, BallPickUpReachIsOpenFortyOnEachAxis) {
+  const struct { double dx, dy; bool taken; } rows[] = {
+      {39.5, 0, true},   {-39.5, 0, true},  {0, 39.5, true}, {0, -39.5, true}, {39.5, -39.5, true},
+      {40, 0, false},    {-40, 0, false},   {0, 40, false},  {0, -40, false},  {47, 0, false},
+  };
+  for (const auto& row : rows) {
+    sounds.Clear();
+    auto ball = Sphere(400, 300, kLyingBall);
+    auto p = PlayerAt(*ball, row.dx, row.dy, 2);
+    PickUpBall(ball, p);
+    EXPECT_EQ(ball->t, row.taken ? kCarriedBall : kLyingBall) << row.dx << "," << row.dy;
+    EXPECT_EQ(ball->hold, row.taken ? 2 : 0);
+    EXPECT_EQ(p->hold, row.taken ? 1 : 0);
+    EXPECT_EQ(sounds.Played(), row.taken ? gametest::Sounds{5} : gametest::Sounds{});
+  }
+}
+
+TEST_F(SphereTurn, OnlyEmptyHandsTakeOnlyALyingBall) {
+  const struct { int t, carrying; bool taken; } rows[] = {
+      {kLyingBall, 0, true},           {kLyingBall, 1, false}, {kCarriedBall, 0, false},
+      {kThrownBall, 0, false},         {kTokenBase + kBat, 0, false}, {kPowerBase + kWings, 0, false},
+  };
+  for (const auto& row : rows) {
+    sounds.Clear();
+    auto ball = Sphere(400, 300, row.t);
+    auto p = PlayerAt(*ball, 0, 0);
+    p->hold = row.carrying;
+    PickUpBall(ball, p);
+    EXPECT_EQ(ball->t, row.taken ? kCarriedBall : row.t) << row.t << " " << row.carrying;
+    EXPECT_EQ(ball->hold, row.taken ? 1 : 0);
+    EXPECT_EQ(p->hold, row.taken || row.carrying ? 1 : 0);
+    EXPECT_EQ(sounds.Played().size(), row.taken ? 1u : 0u);
+  }
+}
 
 TEST_F(SphereTurn, StrikeBoxIsOpenThirtyTwoOnEachAxis) {
   fw::GameFlags = 11;
