@@ -44,6 +44,14 @@ TEST_F(TileBalls, HitWindows) {
   row->y = 396;
   ball.y = 401 - 24;
   EXPECT_FALSE(BallOnTile(*row, 0, ball));
+  // A tile still dropping in: its top is y + oy.
+  row->y = 400;
+  row->oy[25] = -100;
+  ball.y = 300 - 24;
+  EXPECT_TRUE(BallOnTile(*row, 0, ball));
+  ball.y = 400 - 24;
+  EXPECT_FALSE(BallOnTile(*row, 0, ball));
+  row->oy[25] = 0;
   // Kinds other than coloured and white catch nothing.
   row->t = 2;
   ball.y = 396 - 24;
@@ -111,11 +119,14 @@ TEST_F(TileBalls, GreenBallsPaintButNeverRepaint) {
 }
 
 TEST_F(TileBalls, BounceSetsTheBallOnTheSurface) {
-  const float surfaces[] = {500.0f, 20.5f, 100.75f};
-  const int want[] = {476, -3, 76};
-  for (int i = 0; i < 3; ++i) {
+  // The surface is the row's y plus the tile's offset (a tile still dropping
+  // in, or falling away).
+  const float surfaces[] = {500.0f, 20.5f, 100.75f, 500.0f, 500.0f};
+  const float offsets[] = {0, 0, 0, -100.5f, 30};
+  const int want[] = {476, -3, 76, 375, 506};
+  for (int i = 0; i < 5; ++i) {
     platforms.Clear();
-    auto row = Row(kColouredRow, 0, surfaces[i], 1);
+    auto row = Row(kColouredRow, 0, surfaces[i], 1, offsets[i]);
     here ball;
     ball.t = kThrownBall;
     ball.heavy = 1;

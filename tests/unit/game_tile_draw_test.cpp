@@ -1,6 +1,6 @@
-// A tile drawn by row kind and painter, its place with the dip and negative
-// sums, the unpainted flag; and a tile moved: the drop-in and the fall-away
-// with their draws from the shared generator.
+// A tile's step: who lands first; the tile drawn by row kind and painter, its
+// place with the dip and negative sums, the unpainted flag; and a tile moved:
+// the drop-in and the fall-away with their draws from the shared generator.
 #include <gtest/gtest.h>
 
 #include "framework/draw.h"
@@ -54,6 +54,36 @@ TEST_F(TileDraw, LooksByKindAndPainter) {
     EXPECT_FLOAT_EQ(all[1].alpha, 0.5f);
     EXPECT_NE(all[0].blend, all[1].blend) << "the glow copy is added";
   }
+}
+
+// Within a tile's step players land first, then baddies, then balls: a
+// player on an unpainted tile paints it before a ball that lands with them,
+// and a ball's paint glow stands one pixel lower where a baddie landed.
+TEST_F(TileDraw, PlayersThenBaddiesThenBallsLand) {
+  auto row = Row(kWhiteRow, 300, 400, 1);
+  auto p1 = Player(1, 300, 344);
+  auto p2 = Player(2, -5000, -5000);
+  auto ball = Ball(2, 300, 376, 4);
+  int unpainted = 0, onscreen = 0;
+  TilePass(*row, 0, unpainted, onscreen);
+  EXPECT_EQ(p1->Floors, 1) << "the player painted the tile";
+  EXPECT_EQ(p2->Floors, 0);
+  EXPECT_EQ(ball->combo, 1) << "the ball repainted it";
+  EXPECT_EQ(row->hit[25], 2);
+  EXPECT_EQ(Played(), gametest::Sounds{12}) << "the paint by foot; a repaint is silent";
+
+  platforms.Clear();
+  players.Clear();
+  spheres.Clear();
+  blurs.Clear();
+  row = Row(kWhiteRow, 300, 400, 1);
+  Player(1, -5000, -5000);
+  Baddie(kTed, 300, 344);
+  Ball(1, 300, 376, 4);
+  TilePass(*row, 0, unpainted, onscreen);
+  EXPECT_EQ(row->hit[25], 1);
+  ASSERT_EQ(blurs.Count(), 1);
+  EXPECT_EQ(blurs.First()->y, 1 + 400 - 8 + 32) << "the baddie had pressed the tile";
 }
 
 TEST_F(TileDraw, PlaceWithDipAndTruncation) {

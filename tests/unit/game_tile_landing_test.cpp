@@ -1,6 +1,6 @@
 // Players and baddies on a tile: the landing windows and their gates, painting
-// by foot with its awards, the settle with its landing sound and carry, and
-// the baddies' landing.
+// by foot with its awards, the settle with its landing sound and carry, a
+// tile's drop offset, and the baddies' landing.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -164,6 +164,34 @@ TEST_F(TileLanding, LandingSoundThresholdAndCarry) {
     int pressed = 0;
     LandPlayers(*row, 0, pressed);
     EXPECT_EQ(p->shifted, want[i]) << speeds[i];
+  }
+}
+
+// A tile still dropping in (oy < 0) or falling away (oy > 0) has its top at
+// y + oy: that is where players and baddies land, settle and leave the glow.
+TEST_F(TileLanding, TheTopFollowsTheTilesOffset) {
+  const struct { float oy, y; int lands; } cases[] = {
+      {-100, 344, 0}, {-100, 246, 1}, {-100.25f, 246, 1}, {30, 344, 0}, {30, 372, 1}, {-1088, 344, 0},
+  };
+  for (const auto& c : cases) {
+    platforms.Clear();
+    players.Clear();
+    baddies.Clear();
+    blurs.Clear();
+    auto row = Row(kWhiteRow, 300, 400, 2, c.oy);
+    auto p = Player(1, 300, c.y);
+    auto b = Baddie(kTed, 300, c.y);
+    int pressed = 0;
+    LandPlayers(*row, 0, pressed);
+    LandBaddies(*row, 0, pressed);
+    EXPECT_EQ(p->floored, c.lands) << c.oy << " " << c.y;
+    EXPECT_EQ(b->floored, c.lands) << c.oy << " " << c.y;
+    EXPECT_EQ(row->hit[25], c.lands);
+    if (!c.lands) continue;
+    EXPECT_EQ(p->y, 344 + c.oy) << c.oy;
+    EXPECT_EQ(b->y, 344 + c.oy) << c.oy;
+    ASSERT_EQ(blurs.Count(), 1);
+    EXPECT_EQ(blurs.First()->y, std::trunc(1 + 400 - 8 + c.oy + 32)) << c.oy;
   }
 }
 
