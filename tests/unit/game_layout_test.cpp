@@ -1,10 +1,12 @@
 // Layout with a fixed clock: the rows of the patterns on the three virtual
-// screens, the level counter's wrap, the jingles' boss waves and "Virariroza".
+// screens, the level counter's wrap, the sounds and jingles, the boss waves
+// and "Virariroza".
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "game/makers.h"
+#include "game_sounds.h"
 #include "game_support.h"
 
 using namespace game;
@@ -26,6 +28,7 @@ class LayoutTest : public gametest::GameTest {
     while (w > 0 && (x - 64 * w < 16 || x + 64 * w > fw::JScrw - 72)) --w;
     return w;
   }
+  gametest::EffectLog sounds;
 };
 }  // namespace
 
@@ -100,11 +103,14 @@ TEST_F(LayoutTest, EveryPatternStaysOnEachScreen) {
   }
 }
 
-TEST_F(LayoutTest, BossWaveOnEveryFifthLevel) {
+TEST_F(LayoutTest, JingleAndBossWaveOnEveryFifthLevel) {
+  const int jingle[5] = {29, 25, 26, 27, 28};  // by level mod 5
   for (int n = 0; n < 21; ++n) {
     platform::ClearList(baddies);
+    sounds.Clear();
     const int bosses = Bosses;
     Layout();
+    EXPECT_EQ(sounds.Played(), (gametest::Sounds{15, jingle[layme % 5]})) << "the new-level sound, then " << layme;
     const bool boss = layme % 5 == 0;
     EXPECT_EQ(Bosses, boss ? bosses + 1 : bosses) << layme;
     int big = 0;
@@ -144,6 +150,7 @@ TEST_F(LayoutTest, VirarirozaSendsBatsEveryLevel) {
   r.Skip(3 * 6 + 3 * 5);  // pattern 1, then three bosses without kind draws
   Layout();
   EXPECT_EQ(platform::RndSeed(), r.state());
+  EXPECT_EQ(sounds.Played(), gametest::Sounds{15}) << "the new-level sound, no jingle";
   ASSERT_EQ(baddies.Count(), 3);
   for (const auto& b : baddies) {
     EXPECT_EQ(b->t, kBat);

@@ -52,6 +52,13 @@ TEST(Scores, SortNewestFirstStableAndRemoveByIdentity) {
   std::string names;
   for (auto& r : l) names += r->Name;
   EXPECT_EQ(names, "bcda");
+  // "c" and "d" compare equal; removing "d" leaves "c", and an equal record
+  // made afresh removes nothing.
+  EXPECT_FALSE(l.Remove(Rec(20, "d")));
+  platform::ListRemove(l, l.ToVector()[2]);
+  names.clear();
+  for (auto& r : l) names += r->Name;
+  EXPECT_EQ(names, "bca");
 }
 
 TEST(Stamps, CalendarArithmetic) {
@@ -76,6 +83,13 @@ TEST(Stamps, TimestampReadsOneClockReading) {
   EXPECT_EQ(Timestamp("01 Feb 2003") - a, 1);
   EXPECT_EQ(platform::CurrentDate(), "15 Dec 2009");
   EXPECT_EQ(platform::CurrentTime(), "07:05:10");
+  // The last second of a year and the first of the next are one apart.
+  fixed.clock.local = {2009, 12, 31, 23, 59, 59};
+  const int64_t last = Timestamp("");
+  fixed.clock.local = {2010, 1, 1, 0, 0, 0};
+  EXPECT_EQ(Timestamp("") - last, 1);
+  EXPECT_EQ(StampDate(last), "31-12-2009");
+  EXPECT_EQ(StampDate(last + 1), "01-01-2010");
 }
 
 TEST(Calendar, Helpers) {
