@@ -6,8 +6,8 @@
 #include "framework/tables.h"
 #include "game/tables.h"
 #include "game/title/title_state.h"
+#include "game_sounds.h"
 #include "platform/input.h"
-#include "platform/testing/recording_audio.h"
 #include "platform/testing/scripted_input.h"
 
 using namespace game;
@@ -18,12 +18,12 @@ class TitleInput : public ::testing::Test {
  protected:
   void SetUp() override {
     in = &platform::testing::UseScriptedInput();
-    platform::testing::UseRecordingAudio();
-    fw::DefaultOptions();
+    fw::gamespeed = 0.7f;
     fw::GameMode = 1;
     fw::GameFlags = 5;
     fw::GameLevel = 0;
   }
+  void TearDown() override { fw::gamespeed = 0.7f; }
   // One pass of the two stages, with these keys held.
   void Pass(std::vector<int> keys) {
     platform::testing::InputFrame f;
@@ -34,6 +34,7 @@ class TitleInput : public ::testing::Test {
   }
   ScriptedInput* in = nullptr;
   TitleState t;
+  gametest::EffectLog sounds;  // sets the default options
 };
 constexpr int Up = platform::KEY_UP, Down = platform::KEY_DOWN, Left = platform::KEY_LEFT, Right = platform::KEY_RIGHT;
 }  // namespace
@@ -47,25 +48,28 @@ TEST_F(TitleInput, FirstPassStoresClassicAndNothingMoves) {
 }
 
 TEST_F(TitleInput, MovesWrapAndTheLockAllowsOneMovePerPress) {
-  struct Step { std::vector<int> keys; int group, item, cell; };
+  // Every move plays effect 5 at rate 1.
+  struct Step { std::vector<int> keys; int group, item, cell; bool moved; };
   const Step steps[] = {
-      {{Up}, 1, 3, 7},       // up from item 0 wraps to 3
-      {{Up}, 1, 3, 7},       // still held: locked
-      {{}, 1, 3, 7},         // released: the lock frees
-      {{Down}, 1, 0, 4},     // down from 3 wraps to 0
-      {{}, 1, 0, 4},
-      {{Left}, 0, 0, 0},
-      {{}, 0, 0, 0},
-      {{Left}, 3, 0, 12},    // left of group 0 is the players cell
-      {{}, 3, 0, 12},
-      {{Right}, 0, 0, 0},    // right of the players cell wraps to group 0
+      {{Up}, 1, 3, 7, true},      // up from item 0 wraps to 3
+      {{Up}, 1, 3, 7, false},     // still held: locked
+      {{}, 1, 3, 7, false},       // released: the lock frees
+      {{Down}, 1, 0, 4, true},    // down from 3 wraps to 0
+      {{}, 1, 0, 4, false},
+      {{Left}, 0, 0, 0, true},
+      {{}, 0, 0, 0, false},
+      {{Left}, 3, 0, 12, true},   // left of group 0 is the players cell
+      {{}, 3, 0, 12, false},
+      {{Right}, 0, 0, 0, true},   // right of the players cell wraps to group 0
   };
   int n = 0;
   for (const auto& s : steps) {
+    sounds.Clear();
     Pass(s.keys);
     EXPECT_EQ(t.menugroup, s.group) << "step " << n;
     EXPECT_EQ(t.menuitem, s.item) << "step " << n;
     EXPECT_EQ(t.menucell, s.cell) << "step " << n;
+    EXPECT_EQ(sounds.Played(), s.moved ? gametest::Sounds{5} : gametest::Sounds{}) << "step " << n;
     ++n;
   }
 }
@@ -82,15 +86,24 @@ TEST_F(TitleInput, EarliestTestWinsWhenSeveralAreHeld) {
 TEST_F(TitleInput, PlayersCellChangesThePlayerCountWithARisingPitch) {
   t.menugroup = 3;
   t.menucell = 12;
-  auto& audio = platform::testing::UseRecordingAudio();
-  (void)audio;
-  Pass({Up});
-  EXPECT_EQ(fw::GameLevel, 3);
-  Pass({});
-  Pass({Down});
-  EXPECT_EQ(fw::GameLevel, 0);
+  // The rate comes from the count before the move: 0.75 + GameLevel / 6.
+  struct Step { int key, level; float rate; };
+  const Step steps[] = {{Up, 3, 0.75f}, {Down, 0, 1.25f}, {Down, 1, 0.75f}, {Down, 2, 0.9166667f},
+                        {Down, 3, 1.0833334f}, {Up, 2, 1.25f}};
+  for (const Step& s : steps) {
+    sounds.Clear();
+    Pass({s.key});
+    EXPECT_EQ(fw::GameLevel, s.level);
+    EXPECT_EQ(sounds.Played(), (gametest::Sounds{{5, s.rate}})) << s.level;
+    Pass({});
+  }
   EXPECT_EQ(t.menuitem, 0);
   EXPECT_EQ(t.menucell, 12);
+  // The game speed a game left behind sets the pitch too.
+  fw::gamespeed = 0.1f;
+  sounds.Clear();
+  Pass({Up});
+  EXPECT_EQ(sounds.Played(), (gametest::Sounds{{5, 1.0833334f * 0.4f}}));
 }
 
 TEST_F(TitleInput, CrossingGroupsStoresTheirValues) {

@@ -1,7 +1,11 @@
 // The title screen's drawing against the recording layer on the three virtual
-// screens: stripes, credits panel, mode grid (its twelve cells, their captions
-// and choices), player box, logo and tiles.
+// screens: stripes, credits panel, hints, mode grid (its twelve cells, their
+// captions and choices), player box, logo and tiles.
 #include <gtest/gtest.h>
+
+#include <string>
+#include <tuple>
+#include <vector>
 
 #include "framework/draw.h"
 #include "framework/tables.h"
@@ -33,11 +37,14 @@ class TitleScreen : public ::testing::Test {
     platform::testing::UseScriptedInput();
     platform::SetClockSource(&clock);
     for (int& d : fw::DrawMax) d = 50000;
+    width = fw::Options[5];
   }
   void TearDown() override {
     platform::SetClockSource(nullptr);
     platform::testing::UseSdlInput();
+    fw::Options[5] = width;
   }
+  int width = 0;
   fwtest::TempDataFolder folder{"title_screen"};
   platform::ManualClock clock;
   platform::testing::RecordingGraphics* rec = nullptr;
@@ -130,6 +137,36 @@ TEST_F(TitleScreen, ModeGridPlacesElevenButtonsAndTheHeading) {
     ASSERT_EQ(texts.size(), 12u);  // eleven labels and the heading
     EXPECT_EQ(texts[4].text, "Difficulty");
     EXPECT_EQ(texts[11].text, "Zozovo Derev");
+  }
+}
+
+TEST_F(TitleScreen, HintsBlinkAndTakeTurnsByWidthAndClock) {
+  const char *hiDef = "Why not try Hi-Def Voltrick!", *pads = "Plug in some Joypads!";
+  struct Case { int width, now; bool olive; const char* last; };
+  const Case cases[] = {
+      {800, 399, true, hiDef},   {800, 400, false, hiDef},  {800, 4000, true, hiDef}, {800, -5, true, hiDef},
+      {801, 399, false, pads},   {1024, 3999, false, pads}, {1024, 4000, false, hiDef},
+      {1024, 7999, false, hiDef}, {1024, 8000, false, pads}, {1024, -4500, false, pads},
+  };
+  for (const auto& c : cases) {
+    fw::Options[5] = c.width;
+    clock.now = c.now;
+    rec->Clear();
+    DrawTitleHints();
+    auto texts = rec->Of(DrawRecord::Text);
+    ASSERT_EQ(texts.size(), 5u);
+    const char* lines[5] = {"Hit [Tab] for settings", "Redefine Keys,", "Change Resolution,", "Music options, and more.",
+                            c.last};
+    const float ys[5] = {4, 40, 60, 80, 110};
+    for (int i = 0; i < 5; ++i) {
+      EXPECT_EQ(texts[i].text, lines[i]) << c.width << " " << c.now;
+      EXPECT_EQ(texts[i].x, 4);
+      EXPECT_EQ(texts[i].y, ys[i]);
+      const bool olive = i == 0 && c.olive;
+      EXPECT_EQ(std::make_tuple(texts[i].r, texts[i].g, texts[i].b),
+                olive ? std::make_tuple(100, 100, 0) : std::make_tuple(0, 255, 0))
+          << c.width << " " << c.now << " " << i;
+    }
   }
 }
 
