@@ -60,7 +60,7 @@ TEST_F(PlatformPassTest, StartsFromTheDefaultDrawingStateAndCountsPasses) {
 
 TEST_F(PlatformPassTest, LevelEndReleasesTheBonusThenLaysOut) {
   struct Case {
-    int rows;  // 0 none, 1 coloured only, 2 complete white, 3 open white
+    int rows;  // 0 none, 1 coloured only, 2 complete white, 3 open white dropping in, 4 open white at rest
     int bonus, payoutBefore;
     int payout, bonusAfter;
     bool layout;
@@ -70,12 +70,14 @@ TEST_F(PlatformPassTest, LevelEndReleasesTheBonusThenLaysOut) {
       {2, 700, 30, 700, 0, false},  // replaces what was left
       {2, -3, 30, 30, -3, false},
       {3, 700, 0, 0, 700, false},
+      {4, 700, 0, 0, 700, false},   // the start floor: in place from the first pass
   };
   for (const Case& c : cases) {
     Empty();
     if (c.rows == 1) Row(kColouredRow, 300, 400, 1);
     if (c.rows == 2) Row(kWhiteRow, 600, 400, 1)->clip = 1;
     if (c.rows == 3) Row(kWhiteRow, 600, 400, 1)->clip = -1;
+    if (c.rows == 4) Row(kWhiteRow, 600, 400, 1)->clip = 0;
     bonuscount = c.bonus;
     run.payout = c.payoutBefore;
     PlatformPass();
