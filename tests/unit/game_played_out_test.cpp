@@ -2,7 +2,8 @@
 // natural end and back: "Dedod-i-rezi" chosen on the grid, Start, a player who
 // never moves losing every life to the spike row, the game-over screen with
 // the statistics, a tap to leave, the name entry, the record written with
-// the game's bests, and the title put back as it was, the theme playing again.
+// the game's bests, the title put back as it was, the theme playing again,
+// and Escape ending it.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -51,6 +52,7 @@ TEST_F(PlayedOut, FromTheTitleToTheLastLifeTheStatisticsAndBack) {
   game::TitleState t;
   game::TitleEntry(t);
   EXPECT_EQ(ThemeCues(), 1);
+  const int themeChannel = fw::MusicChannel;
   // Right once: the cursor moves from "Classic" to "Dedod-i-rezi".
   game::TitlePass(t);
   input->Apply(fwtest::Keys({platform::KEY_RIGHT}));
@@ -62,7 +64,7 @@ TEST_F(PlayedOut, FromTheTitleToTheLastLifeTheStatisticsAndBack) {
   const int cursor[3] = {t.menugroup, t.menuitem, t.menucell};
 
   // What the game shows, and the input a player gives, frame by frame.
-  bool started = false, tapped = false, named = false, left = false, back = false;
+  bool started = false, themeStopped = false, tapped = false, named = false, left = false, back = false;
   bool banner = false, prompt = false, stats = false;
   int flips = 0, lastOvertick = 0, typedAt = 0;
   gfx.onFlip = [&] {
@@ -76,6 +78,7 @@ TEST_F(PlayedOut, FromTheTitleToTheLastLifeTheStatisticsAndBack) {
     gfx.Clear();
     if (fw::InGame == 1 && !started) {
       started = true;
+      themeStopped = platform::ChannelPlaying(themeChannel) == 0;
       fw::fscroll = 16;  // as if the players had scrolled and held the graph before
       fw::HoldMe = 3;
     }
@@ -103,12 +106,18 @@ TEST_F(PlayedOut, FromTheTitleToTheLastLifeTheStatisticsAndBack) {
       input->At(platform::MilliSecs() + 100, InputFrame{});  // let go later, whatever runs meanwhile
     }
   };
-  // Start: seen held on one pass, the game runs inside the next.
+  // Start: seen held on one pass, the game runs inside the next one on which
+  // the options panel is shut (its slide below -250).
   input->Apply(fwtest::Keys({Z}));
   game::TitlePass(t);
+  fw::optin = -250;  // still closing: this pass slides it on and starts nothing
+  game::TitlePass(t);
+  ASSERT_FALSE(started);
+  ASSERT_LT(fw::optin, -250);
   input->Apply(InputFrame{});
   game::TitlePass(t);
   ASSERT_TRUE(started);
+  EXPECT_TRUE(themeStopped) << "the title music stops as the game starts";
   ASSERT_EQ(fw::Highscores.Count(), 1);
 
   // The game ran to its natural end: every life lost, the player dead, the
@@ -172,4 +181,8 @@ TEST_F(PlayedOut, FromTheTitleToTheLastLifeTheStatisticsAndBack) {
   EXPECT_EQ(t.menulock, 0);
   EXPECT_EQ(fw::Highscores.Count(), 1);
   EXPECT_EQ(t.QuitTitle, 0);
+  // Escape now ends the title, through the farewell screen.
+  input->Apply(fwtest::Keys({Esc}));
+  EXPECT_THROW(game::TitlePass(t), Ended);
+  EXPECT_EQ(t.QuitTitle, 1);
 }

@@ -1,13 +1,17 @@
 // The title screen's drawing against the recording layer on the three virtual
-// screens: stripes, credits panel, hints, mode grid (its twelve cells, their
-// captions and choices), player box, logo and tiles.
+// screens: stripes, credits panel, hints, score panel and start prompt, mode
+// grid (its twelve cells, their captions and choices), variant descriptions,
+// player box, logo and tiles.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "framework/controls.h"
 #include "framework/draw.h"
+#include "framework/score_graph.h"
 #include "framework/tables.h"
 #include "game/tables.h"
 #include "framework_test_folder.h"
@@ -204,7 +208,88 @@ TEST_F(TitleScreen, PlayerBoxLogoAndTileRow) {
   EXPECT_EQ(logos, 1);
   EXPECT_EQ(tiles, 21);
   EXPECT_EQ(t.TilePhase, 1);
+  // One figure a player, lit up to the number of players chosen.
+  for (int level = 0; level <= 3; ++level) {
+    fw::GameLevel = level;
+    rec->Clear();
+    DrawTitleModes(t);
+    bool count = false;
+    for (auto& x : rec->Of(DrawRecord::Text)) count |= x.text == "Players : " + std::to_string(level + 1);
+    EXPECT_TRUE(count) << level;
+    std::vector<DrawRecord> figures;
+    for (auto& d : rec->Of(DrawRecord::Image))
+      if (d.image == gfx && d.frame < 40) figures.push_back(d);
+    ASSERT_EQ(figures.size(), 4u);
+    for (int i = 0; i < 4; ++i) {
+      EXPECT_EQ(figures[i].frame, 10 * i);
+      EXPECT_FLOAT_EQ(figures[i].alpha, i <= level ? 1.0f : 0.2f) << level << " " << i;
+    }
+  }
   gfx = gfxG = gamelogo = 0;
+}
+
+TEST_F(TitleScreen, VariantDescriptionsByChoice) {
+  const struct { int flags; const char* text; } rows[] = {
+      {0, "You v everyone"},
+      {5, "Only Squishable baddies, and Powerup Hoverers, here"},
+      {6, "Loads of powerups!"},
+      {7, "A boss level, every time!"},
+      {8, "Keep heading up to avoid the spikes"},
+      {9, "There are no Squishable baddies in this game"},
+      {10, "Nothing but Mutants"},
+      {11, "Avoid thrown balls, they can kill you"},
+  };
+  fw::JScrw = 1280, fw::JScrh = 960;
+  for (const auto& row : rows) {
+    TitleState t;
+    t.menugroup = 1;
+    fw::GameFlags = row.flags;
+    rec->Clear();
+    DrawTitleModes(t);
+    int found = 0;
+    for (auto& x : rec->Of(DrawRecord::Text)) {
+      if (x.text != row.text) continue;
+      ++found;
+      EXPECT_FLOAT_EQ(x.y, 960 - 40);
+    }
+    EXPECT_EQ(found, 1) << row.flags;
+  }
+}
+
+// The score panel is the history of the chosen mode slid in by 10 x introtick
+// (at rest from the 32nd pass); the prompt rises 25 a pass to rest centred on
+// (700, 406) on a display 800 wide, (640, 406) on a wider one.
+TEST_F(TitleScreen, ScorePanelAndPromptSlideIn) {
+  fw::JScrw = 1280, fw::JScrh = 960;
+  fw::GameMode = 1, fw::GameLevel = 0, fw::GameFlags = 8;
+  auto rec1 = std::make_shared<fw::Scores>();
+  rec1->Score = 5000, rec1->Timestamp = 100, rec1->GameMode = 1, rec1->GameFlags = 8, rec1->Name = "Ace";
+  fw::Highscores.AddLast(rec1);
+  struct Case { int tick, width, x, y; };
+  const Case cases[] = {{32, 800, 700, 406}, {32, 1024, 640, 406}, {1, 1024, 640, 1181}, {20, 800, 700, 706}};
+  for (const auto& c : cases) {
+    fw::Options[5] = c.width;
+    rec->Clear();
+    fw::Graph(10 * c.tick, 1, 0, 8);
+    const std::vector<DrawRecord> panel = rec->log;
+    ASSERT_FALSE(panel.empty());
+    TitleState t;
+    t.introtick = c.tick;
+    rec->Clear();
+    StartPromptAndHandOver(t);
+    ASSERT_EQ(rec->log.size(), panel.size() + 1) << "the panel, then the prompt";
+    for (size_t i = 0; i < panel.size(); ++i) {
+      EXPECT_EQ(rec->log[i].kind, panel[i].kind) << c.tick << " " << i;
+      EXPECT_EQ(rec->log[i].x, panel[i].x) << c.tick << " " << i;
+      EXPECT_EQ(rec->log[i].y, panel[i].y) << c.tick << " " << i;
+    }
+    const DrawRecord& prompt = rec->log.back();
+    EXPECT_EQ(prompt.text, "Press Start (" + fw::KeyName(fw::KeyV[10]) + ") To Begin");
+    EXPECT_NEAR(prompt.x + prompt.w / 2, c.x, 1) << c.tick << " " << c.width;
+    EXPECT_NEAR(prompt.y + prompt.h / 2, c.y, 1) << c.tick << " " << c.width;
+  }
+  fw::Highscores.Clear();
+  fw::fscroll = fw::HoldMe = 0;
 }
 
 TEST_F(TitleScreen, TwelveCellsOnTheThreeScreens) {

@@ -75,9 +75,15 @@ TEST_F(TitleTips, FifteenTipsInOrder) {
     }
     EXPECT_EQ(images.back().image, tip.power ? game::powers : game::gfx2) << n;
     EXPECT_EQ(images.back().frame, tip.frame) << n;
+    EXPECT_EQ(images.back().x, 1280 / 2 - 200 + 32) << "centred on the corner (440, 520)";
+    EXPECT_EQ(images.back().y, 520 + 32);
     const auto texts = gfx.Of(DrawRecord::Text);
     ASSERT_EQ(texts.size(), 2u);
     EXPECT_EQ(texts[0].text, tip.title) << n;
     EXPECT_EQ(texts[1].text, tip.line) << n;
+    for (int i = 0; i < 2; ++i) {
+      EXPECT_EQ(texts[i].x, 1280 / 2 - 140);
+      EXPECT_EQ(texts[i].y, i == 0 ? 524 : 552);
+    }
   }
 }
