@@ -1,6 +1,7 @@
 // Game set-up and opening: the difficulty x variant x players table, the
-// players, the starting rows, a second game starting clean, and the song seed
-// as the 73rd draw after the set-up's reseed (121st in "Dedod-i-rezi").
+// players, the starting rows, a second game starting clean, the start floor
+// on each screen, and the song seed as the 73rd draw after the set-up's
+// reseed (121st in "Dedod-i-rezi").
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -137,6 +138,26 @@ TEST_F(SetUpTest, SecondGameStartsClean) {
   EXPECT_EQ(platforms.First(), plat);
   EXPECT_EQ(plat->w, 8);
   EXPECT_EQ(bonuscount, 1920);
+}
+
+// The start floor asks for half-width 16 and is narrowed to the screen's
+// margins: 17, 21 and 23 tiles, in place from the first pass.
+TEST_F(SetUpTest, StartFloorOnEachScreen) {
+  const struct { int w, h, half; } screens[] = {{1280, 960, 8}, {1440, 900, 10}, {1600, 900, 11}};
+  for (const auto& c : screens) {
+    Screen(c.w, c.h);
+    SetUpGame();
+    OpenGame();
+    ASSERT_EQ(platforms.First(), plat);
+    EXPECT_EQ(plat->t, kWhiteRow);
+    EXPECT_EQ(plat->x, c.w / 2);
+    EXPECT_EQ(plat->y, c.h / 2);
+    EXPECT_EQ(plat->w, c.half) << c.w;
+    EXPECT_EQ(bonuscount, 240 * c.half);
+    EXPECT_EQ(plat->clip, 0);
+    EXPECT_EQ(plat->oy[25 - c.half], 0.0f);
+    EXPECT_EQ(plat->spd, 0.0f);
+  }
 }
 
 TEST_F(SetUpTest, SongSeedIsThe73rdDrawAfterTheReseed) {
