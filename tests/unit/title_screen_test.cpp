@@ -1,7 +1,7 @@
 // The title screen's drawing against the recording layer on the three virtual
-// screens: stripes, credits panel, hints, score panel and start prompt, mode
-// grid (its twelve cells, their captions and choices), variant descriptions,
-// player box, logo and tiles.
+// screens: stripes, credits panel, hints, score panel, start prompt and bag
+// refill, mode grid (its twelve cells, their captions and choices), variant
+// descriptions, player box, logo and tiles.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -259,7 +259,7 @@ TEST_F(TitleScreen, VariantDescriptionsByChoice) {
 // The score panel is the history of the chosen mode slid in by 10 x introtick
 // (at rest from the 32nd pass); the prompt rises 25 a pass to rest centred on
 // (700, 406) on a display 800 wide, (640, 406) on a wider one.
-TEST_F(TitleScreen, ScorePanelAndPromptSlideIn) {
+TEST_F(TitleScreen, ScorePanelPromptAndBagRefill) {
   fw::JScrw = 1280, fw::JScrh = 960;
   fw::GameMode = 1, fw::GameLevel = 0, fw::GameFlags = 8;
   auto rec1 = std::make_shared<fw::Scores>();
@@ -276,7 +276,9 @@ TEST_F(TitleScreen, ScorePanelAndPromptSlideIn) {
     TitleState t;
     t.introtick = c.tick;
     rec->Clear();
+    BagO = 5;  // a bag left half used by the last game
     StartPromptAndHandOver(t);
+    EXPECT_EQ(BagO, 30) << "refilled on every pass, so each game starts from a full bag";
     ASSERT_EQ(rec->log.size(), panel.size() + 1) << "the panel, then the prompt";
     for (size_t i = 0; i < panel.size(); ++i) {
       EXPECT_EQ(rec->log[i].kind, panel[i].kind) << c.tick << " " << i;
