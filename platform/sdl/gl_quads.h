@@ -22,8 +22,7 @@ class QuadBatcher {
  public:
   bool Init();  // with the GL context current
   void Add(const QuadInstance& q, GLuint texture, int blend) {
-    if (batches_.empty() || batches_.back().texture != texture || batches_.back().blend != blend)
-      batches_.push_back({texture, blend, int(quads_.size()), 0});
+    if (!Continues(texture, blend)) batches_.push_back({texture, blend, int(quads_.size()), 0});
     quads_.push_back(q);
     ++batches_.back().count;
   }
