@@ -2,9 +2,12 @@
 // two logos, then N + 1 sprites of a 16 x 16 icon at scale 2, random turn,
 // alpha 0), 8 frames per N = 500, 1000, ... 40000, paced and averaged exactly
 // as the end-of-frame service does (the speed test itself stops at 20000; the
-// benchmark goes on so that a ratio between layers is not capped). Prints the largest N that holds 58 frames a
-// second, for our layer and for SDL's own SDL_Renderer (opengl driver, batching
-// on) on the same workload, and their ratio. Run it as the README says.
+// benchmark goes on so that a ratio between layers is not capped). Prints the
+// largest N that holds 58 frames a second for our layer, for SDL's own
+// SDL_Renderer (opengl driver, batching on) and for the floor (the same quads
+// in one flat-colour draw call), our ratio to SDL_Renderer, each one's unpaced
+// cost at N = 20000, and ours as a ratio of the floor's. Run it as the README
+// says.
 #include <SDL.h>
 #include <epoxy/gl.h>
 #include <malloc.h>
@@ -456,7 +459,7 @@ struct Floor {
 
 }  // namespace
 
-// Rounds alternate the three, so both see the same machine; each reports its best round.
+// Rounds alternate the three, so all see the same machine; each reports its best round.
 int main(int argc, char** argv) {
   // Memory the renderer frees after a frame stays in the heap for the next
   // one: otherwise a layer that builds one big scene a frame (the floor) pays
