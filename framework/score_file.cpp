@@ -3,6 +3,7 @@
 #include "framework/score_file.h"
 
 #include <algorithm>
+#include <deque>
 #include <filesystem>
 #include <limits>
 #include <string_view>
@@ -54,64 +55,97 @@ std::string_view Field(const std::vector<std::string_view>& fields, size_t k) {
   return k >= 1 && k <= fields.size() ? fields[k - 1] : std::string_view(kNoField);
 }
 
-// A field holding a decimal number, as the writer writes every number (digits
-// with an optional "-"); blanks around it are allowed.
-bool Decimal(std::string_view f) {
-  f = Trimmed(f);
-  if (!f.empty() && f.front() == '-') f.remove_prefix(1);
-  return !f.empty() && std::all_of(f.begin(), f.end(), [](char c) { return c >= '0' && c <= '9'; });
+bool Digit(char c, int base) {
+  if (base == 2) return c == '0' || c == '1';
+  if (c >= '0' && c <= '9') return true;
+  return base == 16 && ((c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'));
+}
+
+// How many characters of a field the text-to-integer conversion takes as a
+// number (blanks, an optional sign, then decimal digits, or hexadecimal ones
+// after "$", or binary ones after "%"); 0 when the field holds no digits
+// there and so reads as 0.
+size_t NumberLength(std::string_view f) {
+  size_t i = 0;
+  while (i < f.size() && Blank(f[i])) ++i;
+  if (i < f.size() && (f[i] == '+' || f[i] == '-')) ++i;
+  int base = 10;
+  if (i < f.size() && f[i] == '$') base = 16, ++i;
+  else if (i < f.size() && f[i] == '%') base = 2, ++i;
+  size_t digits = i;
+  while (i < f.size() && Digit(f[i], base)) ++i;
+  return i > digits ? i : 0;
+}
+
+// A field that is a number and nothing else, blanks around it allowed: what
+// every field of a results line holds.
+bool WholeNumber(std::string_view f) {
+  size_t n = NumberLength(f);
+  return n > 0 && Trimmed(f.substr(n)).empty();
 }
 
 // What a line of the file is, told from its fields alone, so one damaged line
-// never shifts the lines after it. A results line is thirty numbers (more are
-// ignored); a line of thirty fields or more is never a record. A record line
-// starts with its score, and its second field is a name that is not a number,
-// unless it has exactly eight fields (a record whose name is a number). Anything
-// else (a blank line, a stray "|", a damaged results line, binary junk) is
-// junk, skipped wherever it stands.
-enum class LineKind { Junk, Record, Results };
+// never shifts the lines after it.
+// - Numbers: every field a number. After a record line it is that record's
+//   results line, however many numbers it holds. Thirty or more make a whole
+//   results line; a shorter one may also be a record whose name is a number,
+//   which the reader tells by the whole results line that follows it.
+// - Record: fewer than thirty fields, the first starting with a number, the
+//   second (the name) not a number, and not a lone blank last field.
+// - Junk: anything else (a blank line, a stray "|", a results line with a
+//   word in it, binary junk), skipped wherever it stands.
+enum class LineKind { Junk, Record, Numbers };
+
+struct Line {
+  std::string_view text;
+  LineKind kind;
+  bool whole;  // Numbers with thirty fields or more
+};
 
 LineKind KindOf(const std::vector<std::string_view>& fields) {
-  if (fields.size() < 2) return LineKind::Junk;
-  size_t n = fields.size();
-  if (n >= 30) return std::all_of(fields.begin(), fields.end(), Decimal) ? LineKind::Results : LineKind::Junk;
-  bool named = !fields[1].empty() && !Decimal(fields[1]);
-  if (Decimal(fields[0]) && (named || n == 8)) return LineKind::Record;
+  if (std::all_of(fields.begin(), fields.end(), WholeNumber)) return LineKind::Numbers;
+  if (fields.size() < 2 || fields.size() >= 30) return LineKind::Junk;
+  // "5|" is a number with a stray bar, not a record without a name.
+  bool named = !WholeNumber(fields[1]) && (fields.size() > 2 || !Trimmed(fields[1]).empty());
+  if (NumberLength(fields[0]) > 0 && named) return LineKind::Record;
   return LineKind::Junk;
+}
+
+// Whether the first line after `at` that is not junk is a whole results line.
+bool WholeResultsFollow(const std::vector<Line>& lines, size_t at) {
+  for (size_t i = at + 1; i < lines.size(); ++i)
+    if (lines[i].kind != LineKind::Junk) return lines[i].whole;
+  return false;
 }
 
 // Lines of a whole file: each ends at LF or a NUL byte, and CR bytes are
 // dropped. A file without any LF (saved with CR alone) ends its lines at CR,
-// so its records are not run together into one line. A line is a view of the
-// file's bytes, valid until the next call.
-class LineReader {
- public:
-  explicit LineReader(const std::string& bytes)
-      : bytes_(bytes), crEnds_(bytes.find('\n') == std::string::npos) {}
-  bool End() const { return pos_ >= bytes_.size(); }
-  std::string_view Next() {
-    size_t start = pos_, end = pos_;
+// so its records are not run together into one line. Lines are views of the
+// file's bytes, or of `stripped` for those that held CR bytes.
+std::vector<std::string_view> SplitLines(const std::string& bytes, std::deque<std::string>& stripped) {
+  std::vector<std::string_view> lines;
+  const bool crEnds = bytes.find('\n') == std::string::npos;
+  size_t pos = 0;
+  while (pos < bytes.size()) {
+    size_t start = pos, end = pos;
     bool cr = false;
-    while (pos_ < bytes_.size()) {
-      char c = bytes_[pos_++];
-      if (c == '\n' || c == '\0' || (c == '\r' && crEnds_)) break;
+    while (pos < bytes.size()) {
+      char c = bytes[pos++];
+      if (c == '\n' || c == '\0' || (c == '\r' && crEnds)) break;
       cr = cr || c == '\r';
-      end = pos_;
+      end = pos;
     }
-    std::string_view line(bytes_.data() + start, end - start);
-    if (!cr) return line;
-    scratch_.clear();
-    for (char c : line)
-      if (c != '\r') scratch_ += c;
-    return scratch_;
+    std::string_view line(bytes.data() + start, end - start);
+    if (cr) {
+      std::string& copy = stripped.emplace_back();
+      for (char c : line)
+        if (c != '\r') copy += c;
+      line = copy;
+    }
+    lines.push_back(line);
   }
-
- private:
-  const std::string& bytes_;
-  bool crEnds_;
-  size_t pos_ = 0;
-  std::string scratch_;  // a line with CR bytes, without them
-};
+  return lines;
+}
 
 std::string RecordLine(const Scores& s) {
   std::string line = Str(s.Score) + "|" + CleanName(s.Name) + "|" + Str(s.Badges) + "|" + Str(s.Timestamp) +
@@ -188,18 +222,34 @@ int LoadScores() {
   }
   keepUnreadFile = false;
   ClearList(Highscores);
-  LineReader in(bytes);
-  bool first = true;
+  std::deque<std::string> stripped;
+  std::vector<Line> lines;
   std::vector<std::string_view> f;
-  ScoreRef waiting;  // the last record, until its results line or the next record line
-  while (!in.End()) {
-    Fields(in.Next(), f);
+  for (std::string_view text : SplitLines(bytes, stripped)) {
+    Fields(text, f);
     LineKind kind = KindOf(f);
-    if (kind == LineKind::Results && waiting) {
-      for (size_t k = 1; k <= 30; ++k) waiting->Best[k] = ScoreField32(Field(f, k));
-      waiting = nullptr;
+    lines.push_back({text, kind, kind == LineKind::Numbers && f.size() >= 30});
+  }
+  bool first = true;
+  ScoreRef waiting;  // the last record, until its results line or the next record line
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const Line& line = lines[i];
+    if (line.kind == LineKind::Junk) continue;
+    if (line.kind == LineKind::Numbers) {
+      if (waiting) {
+        // A short line of numbers just before a whole results line is a
+        // fragment; the whole line is the record's.
+        if (!line.whole && WholeResultsFollow(lines, i)) continue;
+        Fields(line.text, f);
+        for (size_t k = 1; k <= 30; ++k) waiting->Best[k] = ScoreField32(Field(f, k));
+        waiting = nullptr;
+        continue;
+      }
+      // Results without their record, or a fragment of them, are skipped; a
+      // record whose name is a number has its whole results line next.
+      if (line.whole || line.text.find('|') == std::string_view::npos || !WholeResultsFollow(lines, i)) continue;
     }
-    if (kind != LineKind::Record) continue;  // junk, or results without a record: skipped
+    Fields(line.text, f);
     auto rec = std::make_shared<Scores>();
     rec->Score = ScoreField64(Field(f, 1));
     // Trimmed before it is cut to length, so leading blanks take no room.

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <random>
 
 #include "framework/score_file.h"
 #include "framework/tables.h"
@@ -208,7 +209,7 @@ TEST_F(ScoreFile, DamagedLinesNeverCostAGoodRecord) {
       {"blank results line", replace(3, ""), all, {1}},
       {"last results line missing", remove(7), all, {3}},
       {"results line without its record", remove(2), {0, 2, 3}, {}},
-      {"short results line", replace(3, "11|21|0"), all, {1}},
+      {"short results line", replace(3, "11|21|0"), all, {}},  // read by place: Bob's results, the rest 0
       {"results line with a word", replace(3, Results("11|x")), all, {1}},
       {"short results line with a word", replace(3, "11|21|x"), all, {1}},
       {"binary junk", insert({{1, binary}, {4, binary}, {8, std::string("\0\xff|\0|\x01", 7)}}), all, {}},
@@ -249,6 +250,93 @@ TEST_F(ScoreFile, DamagedLinesNeverCostAGoodRecord) {
   for (int i = 0; i < 2000; ++i) {
     EXPECT_EQ(v[i]->Name, "P" + Str(i));
     EXPECT_EQ(v[i]->Best[1], i);
+  }
+}
+
+TEST_F(ScoreFile, ReadsWhatTheNumberConversionReads) {
+  // Numbers in the conversion's whole syntax, a short record line with the
+  // line after it as its results, and fragments of results lines that never
+  // become records. Each case: the file's lines, then the next save's.
+  const std::string a = Results("31|32"), b = Results("41|42"), zeros = Results("0");
+  const std::string a29 = a.substr(0, a.rfind('|'));  // one number short of whole
+  struct Case {
+    const char* what;
+    std::vector<std::string> lines, saved;
+    std::string myName;
+  };
+  const Case cases[] = {
+      {"sign, hex and trailing letters",
+       {"+5|PlusBob|0|65000000100|0|1|0|0", a, "7|Player", "1|2|3", "9|Carol|0|65000000050|0|1|0|0", b,
+        "$1F|Ann|%11|$10|0|0|0|0", a, "12abc|Cy| 4|3x|0|0|0|0", b},
+       {"5|PlusBob|0|65000000100|0|1|0|0", a, "9|Carol|0|65000000050|0|1|0|0", b, "31|Ann|3|16|0|0|0|0", a,
+        "12|Cy|4|3|0|0|0|0", b, "7|Player|0|0|0|0|0|0", Results("1|2|3")},
+       "PlusBob"},
+      {"a two-field record takes the next line of numbers, zeros too",
+       {"7|Player", zeros, "8|Bo|0|1", "+1|$2|%11", "9|Di|0|2", "6"},
+       {"9|Di|0|2|0|0|0|0", Results("6"), "8|Bo|0|1|0|0|0|0", Results("1|2|3"), "7|Player|0|0|0|0|0|0", zeros},
+       "Player"},
+      {"a results line cut short at the end of the file",
+       {"57|Ann|0|9|0|1|0|0", a, "60|Bo|0|8|0|1|0|0", "57|0|1|2147483647|1340|2147483647|0|0"},
+       {"57|Ann|0|9|0|1|0|0", a, "60|Bo|0|8|0|1|0|0", Results("57|0|1|2147483647|1340|2147483647")},
+       "Ann"},
+      {"a fragment of results between a record and its whole results",
+       {"57|Ann|0|9|0|1|0|0", "57|0|1|2147483647|1340|2147483647|0|0", a, "60|Bo|0|8|0|1|0|0", "3|4", "", b,
+        "61|Cy|0|7|0|1|0|0", a29, b},
+       {"57|Ann|0|9|0|1|0|0", a, "60|Bo|0|8|0|1|0|0", b, "61|Cy|0|7|0|1|0|0", b},
+       "Ann"},
+      {"fragments of results between records and at the end",
+       {"1|2|3|4|5|6|7|8", "57|Ann|0|9|0|1|0|0", a, "0|0|0|0|0|0|0|0", "5|6", "60|Bo|0|8|0|1|0|0", b,
+        "2147483647|0|0|0|0|0|0|0"},
+       {"57|Ann|0|9|0|1|0|0", a, "60|Bo|0|8|0|1|0|0", b},
+       "Ann"},
+      {"a record whose name is a number, followed by its results",
+       {"0|0|0|0|0|0|0|0", "5|007|0|9|0|0|0|0", a, "6|7|0|8|0|0|0|0", b},
+       {"5|007|0|9|0|0|0|0", a, "6|7|0|8|0|0|0|0", b},
+       "007"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string bytes, want;
+    for (const std::string& l : c.lines) bytes += l + "\r\n";
+    for (const std::string& l : c.saved) want += l + "\r\n";
+    Put(bytes);
+    MyName = "Someone";
+    ASSERT_EQ(LoadScores(), 0);
+    EXPECT_EQ(MyName, c.myName);
+    ASSERT_EQ(SaveScores(), 0);
+    EXPECT_EQ(Bytes(), want);
+  }
+}
+
+TEST_F(ScoreFile, AFragmentOfAResultsLineNeverMakesOrCostsARecord) {
+  // What a file cut off inside a line or a careless edit leaves: any piece of
+  // a results line, standing anywhere in a history of four records.
+  const std::string names[] = {"Ann", "Bob", "Cy", "Dee"};
+  std::vector<std::string> good;
+  for (int i = 0; i < 4; ++i) {
+    good.push_back(Str(57 + i) + "|" + names[i] + "|0|" + Str(65000000100LL - i) + "|0|1|0|0");
+    std::string results = Results("57|0|1|2147483647|1340|2147483647|0|0|12|4|9|15");
+    good.push_back(results.substr(0, results.rfind('|') + 1) + Str(i));  // the last value tells them apart
+  }
+  std::mt19937 pick(2026);
+  for (int trial = 0; trial < 400; ++trial) {
+    const std::string& from = good[1 + 2 * (pick() % 4)];
+    size_t start = pick() % from.size();
+    std::string piece = from.substr(start, 1 + pick() % (from.size() - start));
+    size_t at = pick() % (good.size() + 1);
+    SCOPED_TRACE("\"" + piece + "\" before line " + Str(int(at)));
+    auto lines = good;
+    lines.insert(lines.begin() + at, piece);
+    std::string bytes;
+    for (const std::string& l : lines) bytes += l + "\r\n";
+    Put(bytes);
+    ASSERT_EQ(LoadScores(), 0);
+    auto v = All();
+    ASSERT_EQ(v.size(), 4u);
+    for (int i = 0; i < 4; ++i) {
+      EXPECT_EQ(v[i]->Name, names[i]);
+      EXPECT_EQ(v[i]->Best[30], i);
+    }
   }
 }
 
