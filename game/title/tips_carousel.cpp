@@ -37,7 +37,7 @@ void DrawTitleTips(TitleState& t) {
   int y0 = t.tipy + 520;
   int x = JScrw / 2 - 200;
   if (tip >= 0 && tip < 100) {
-    if (MenuGfx[tip] != 0 && MenuGfx[tip] == powers) {
+    if (MenuGfx[tip] == powers) {  // also when the sheet failed to load: the glow still shows
       BallCol(MenuGfxU[tip] + 1);
       drawimg(sphereb, x, y0, 0, 1);
     }

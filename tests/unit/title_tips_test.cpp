@@ -19,7 +19,6 @@ class TitleTips : public FrameTest {
   void SetUp() override {
     FrameTest::SetUp();
     gfx.FakeImage("NMERaw.png", 640, 640);
-    gfx.FakeImage("Pickup.png", 64 * 20, 64);
     gfx.FakeImage("SphereB.png", 64, 64);
     // A machine far too slow for the engine test: it gives up at once.
     gfx.onFlip = [this] {
@@ -57,6 +56,7 @@ TEST_F(TitleTips, FifteenTipsInOrder) {
       {true, 7, "Shrinkage", "Makes all enemy squashable."},
       {true, 9, "Wings", "This Red Ball gives you Wings."},
   };
+  gfx.FakeImage("Pickup.png", 64 * 20, 64);
   game::LoadGame();
   ASSERT_EQ(game::menumost, 15);
   ASSERT_NE(game::gfx2, 0);
@@ -85,5 +85,24 @@ TEST_F(TitleTips, FifteenTipsInOrder) {
       EXPECT_EQ(texts[i].x, 1280 / 2 - 140);
       EXPECT_EQ(texts[i].y, i == 0 ? 524 : 552);
     }
+  }
+}
+
+TEST_F(TitleTips, APowerTipKeepsItsGlowWhenItsIconSheetIsMissing) {
+  // No "Pickup.png": the power tips hold handle 0, and still show their ball.
+  game::LoadGame();
+  ASSERT_EQ(game::powers, 0);
+  ASSERT_NE(game::gfx2, 0);
+  for (int n = 1; n <= 15; ++n) {
+    game::TitleState t;
+    t.tipnum = n;
+    t.tipy = 0;
+    gfx.Clear();
+    game::DrawTitleTips(t);
+    const auto images = gfx.Of(DrawRecord::Image);
+    ASSERT_EQ(images.size(), 1u) << n;
+    bool power = game::MenuGfx[n] == 0;
+    EXPECT_EQ(images[0].image, power ? game::sphereb : game::gfx2) << n;
+    EXPECT_FLOAT_EQ(images[0].alpha, power ? 0.6f : 1.0f) << "the power's colour at 0.6, tip " << n;
   }
 }
