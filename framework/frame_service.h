@@ -21,6 +21,9 @@ int MouseWasin(int x, int y, int w, int h);  // the same on (wx, wy)
 int SaveScreenshot();                        // PNG of the back buffer into "Files/"
 std::string SFW(const std::string& text);    // drops # ' , ` . \ / : | * ? and "
 std::string ScreenshotFileName(const platform::LocalTime& when);
+// Removes the temporary files of screenshot saves cut off in an earlier run
+// (the shot's name, ".tmp", the id of a process that is gone) from "Files/".
+int RemoveStaleScreenshots();
 
 // Alt+F4 held, else a close or quit request of the window system.
 bool QuitRequested();

@@ -70,8 +70,10 @@ size_t NumberLength(std::string_view f) {
   while (i < f.size() && Blank(f[i])) ++i;
   if (i < f.size() && (f[i] == '+' || f[i] == '-')) ++i;
   int base = 10;
-  if (i < f.size() && f[i] == '$') base = 16, ++i;
-  else if (i < f.size() && f[i] == '%') base = 2, ++i;
+  if (i < f.size() && f[i] == '$')
+    base = 16, ++i;
+  else if (i < f.size() && f[i] == '%')
+    base = 2, ++i;
   size_t digits = i;
   while (i < f.size() && Digit(f[i], base)) ++i;
   return i > digits ? i : 0;
@@ -247,7 +249,8 @@ int LoadScores() {
       }
       // Results without their record, or a fragment of them, are skipped; a
       // record whose name is a number has its whole results line next.
-      if (line.whole || line.text.find('|') == std::string_view::npos || !WholeResultsFollow(lines, i)) continue;
+      if (line.whole || line.text.find('|') == std::string_view::npos || !WholeResultsFollow(lines, i))
+        continue;
     }
     Fields(line.text, f);
     auto rec = std::make_shared<Scores>();

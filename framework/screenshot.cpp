@@ -20,9 +20,23 @@ std::string SFW(const std::string& text) {
   return out;
 }
 
+namespace {
+std::string ShotPrefix() { return SFW(GameName1 + " " + GameName2 + " (Screenshot_"); }
+const std::string kShotEnd = ").png";
+}  // namespace
+
 std::string ScreenshotFileName(const platform::LocalTime& when) {
   std::string date = platform::FormatDate(when), time = platform::FormatTime(when);
-  return SFW(GameName1 + " " + GameName2 + " (Screenshot_" + date + "_" + time + ")") + ".png";
+  return ShotPrefix() + SFW(date + "_" + time) + kShotEnd;
+}
+
+int RemoveStaleScreenshots() {
+  const std::string prefix = ShotPrefix();
+  auto isShot = [&](std::string_view name) {
+    return name.size() > prefix.size() + kShotEnd.size() && name.substr(0, prefix.size()) == prefix &&
+           name.substr(name.size() - kShotEnd.size()) == kShotEnd;
+  };
+  return platform::RemoveStaleTemporaries(platform::DataRoot(), isShot, "screenshots");
 }
 
 int SaveScreenshot() {

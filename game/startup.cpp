@@ -88,6 +88,7 @@ void StartUp() {
   DefaultOptions();
   EnterDataFolder();
   OpenLog();
+  RemoveStaleScreenshots();  // shots cut off in an earlier run
   AuxDrivers = platform::AudioDrivers();
   LoadIni();
   PickAudioDriver();

@@ -269,16 +269,17 @@ bool ReadWholeFile(const std::string& name, std::string& bytes) {
 
 namespace {
 
-// The writer's process id when `file` is an atomic write's temporary file of
-// `target` (the target's name, ".tmp", the id as std::to_string writes it),
-// else 0.
-pid_t TemporaryOwner(const std::string& file, const std::string& target) {
-  const std::string prefix = target + ".tmp";
-  if (file.size() <= prefix.size() || file.compare(0, prefix.size(), prefix) != 0) return 0;
-  std::string digits = file.substr(prefix.size());
-  if (digits.size() > 9 || digits[0] == '0') return 0;
+// The writer's process id when `file` is an atomic write's temporary file
+// (a target's name, ".tmp", the id as std::to_string writes it) whose target
+// `isTarget` accepts, else 0.
+pid_t TemporaryOwner(const std::string& file, const TargetTest& isTarget) {
+  size_t tmp = file.rfind(".tmp");
+  if (tmp == std::string::npos || tmp == 0) return 0;
+  std::string digits = file.substr(tmp + 4);
+  if (digits.empty() || digits.size() > 9 || digits[0] == '0') return 0;
   for (char c : digits)
     if (c < '0' || c > '9') return 0;
+  if (!isTarget(std::string_view(file).substr(0, tmp))) return 0;
   return static_cast<pid_t>(std::stol(digits));
 }
 
@@ -286,14 +287,12 @@ bool ProcessRunning(pid_t pid) { return ::kill(pid, 0) == 0 || errno == EPERM; }
 
 }  // namespace
 
-int RemoveStaleTemporaries(const std::string& name) {
-  fs::path target = ResolvePath(name);
-  if (target.empty() || !target.has_filename()) return 0;
-  const std::string targetName = target.filename().string();
+int RemoveStaleTemporaries(const std::filesystem::path& folder, const TargetTest& isTarget,
+                           const std::string& what) {
   int removed = 0;
   std::error_code ec;
-  for (fs::directory_iterator it(target.parent_path(), ec), end; !ec && it != end; it.increment(ec)) {
-    pid_t owner = TemporaryOwner(it->path().filename().string(), targetName);
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    pid_t owner = TemporaryOwner(it->path().filename().string(), isTarget);
     std::error_code statEc;
     if (owner <= 0 || !fs::is_regular_file(it->symlink_status(statEc)) || ProcessRunning(owner)) continue;
     std::error_code removeEc;
@@ -301,8 +300,16 @@ int RemoveStaleTemporaries(const std::string& name) {
   }
   if (removed > 0)
     LogLine("\tRemoved " + std::to_string(removed) + " temporary file" + (removed > 1 ? "s" : "") + " of " +
-            targetName + " left by a save that never finished");
+            what + " left by a save that never finished");
   return removed;
+}
+
+int RemoveStaleTemporaries(const std::string& name) {
+  fs::path target = ResolvePath(name);
+  if (target.empty() || !target.has_filename()) return 0;
+  const std::string targetName = target.filename().string();
+  return RemoveStaleTemporaries(
+      target.parent_path(), [&](std::string_view t) { return t == targetName; }, targetName);
 }
 
 }  // namespace platform

@@ -3,8 +3,10 @@
 // "Files/" can be opened, written or entered.
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -53,5 +55,10 @@ bool ReadWholeFile(const std::string& name, std::string& bytes);
 // still running. Nothing of any other name is touched. Logs one line when
 // anything was removed; returns how many files were.
 int RemoveStaleTemporaries(const std::string& name);
+// The same in `folder` for every target name that `isTarget` accepts; `what`
+// names them in the log line.
+using TargetTest = std::function<bool(std::string_view target)>;
+int RemoveStaleTemporaries(const std::filesystem::path& folder, const TargetTest& isTarget,
+                           const std::string& what);
 
 }  // namespace platform

@@ -2,9 +2,12 @@
 // the window title, the log in order, the game's folder, the hold of the
 // loading screen and a close request during it.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 
 #include "framework/display.h"
 #include "framework/tables.h"
@@ -147,4 +150,45 @@ TEST_F(StartUpTest, CloseRequestDuringTheHoldEndsThroughTheShutDown) {
   auto logged = [&](const std::string& l) { return std::find(lines.begin(), lines.end(), l) != lines.end(); };
   EXPECT_TRUE(logged("Finished Loading"));
   EXPECT_TRUE(logged("Closing Up")) << "the shut-down's log lines";
+}
+
+TEST_F(StartUpTest, TemporaryFilesOfCutOffScreenshotsAreRemoved) {
+  // A screenshot save killed half-way leaves "<shot>.png.tmp<pid>" in "Files/".
+  pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) ::_exit(0);
+  ::waitpid(child, nullptr, 0);
+  const std::string dead = std::to_string(child), alive = std::to_string(::getpid());
+  const std::string shot = "Voltrick 22 Wilder Chance Events (Screenshot_07 Dec 2026_223450).png";
+  const std::string other = "Voltrick 22 Wilder Chance Events (Screenshot_08 Dec 2026_101010).png";
+  const auto files = folder.Files();
+  std::filesystem::create_directories(files / "249");
+  auto put = [](const std::filesystem::path& p) { std::ofstream(p) << "half a picture"; };
+  const std::vector<std::string> stale = {shot + ".tmp" + dead, other + ".tmp999999999"};
+  const std::vector<std::string> kept = {
+      shot,
+      shot + ".tmp" + alive,  // a save still running
+      shot + ".tmp0" + dead,
+      shot + ".tmp" + dead + ".bak",
+      shot + ".TMP" + dead,
+      "Voltrick 21 Another Wilder Game (Screenshot_07 Dec 2026_223450).png.tmp" + dead,
+      "Voltrick 22 Wilder Chance Events (Screenshot_07 Dec 2026_223450).PNG.tmp" + dead,
+      "holiday.png.tmp" + dead,
+      "Setup.ini.tmp1",
+  };
+  for (const auto& name : stale) put(files / name);
+  for (const auto& name : kept) put(files / name);
+  std::filesystem::create_directory(files / (other + ".tmp999999998"));              // not a file
+  std::filesystem::create_symlink(files / shot, files / (other + ".tmp999999997"));  // a link
+  put(files / "249" / stale[0]);                                                     // not where shots go
+  game::StartUp();
+  for (const auto& name : stale) EXPECT_FALSE(std::filesystem::exists(files / name)) << name;
+  for (const auto& name : kept) EXPECT_TRUE(std::filesystem::exists(files / name)) << name;
+  EXPECT_TRUE(std::filesystem::is_directory(files / (other + ".tmp999999998")));
+  EXPECT_TRUE(std::filesystem::is_symlink(files / (other + ".tmp999999997")));
+  EXPECT_TRUE(std::filesystem::exists(files / "249" / stale[0]));
+  auto lines = folder.LogLines();
+  EXPECT_EQ(std::count(lines.begin(), lines.end(),
+                       "\tRemoved 2 temporary files of screenshots left by a save that never finished"),
+            1);
 }
