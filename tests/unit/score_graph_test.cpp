@@ -3,6 +3,7 @@
 // the table rows, holding, and the details panel.
 #include <gtest/gtest.h>
 
+#include "framework/score_file.h"
 #include "framework/score_graph.h"
 #include "framework/tables.h"
 #include "framework_test_folder.h"
@@ -156,6 +157,53 @@ TEST_F(HistoryScreen, RetentionKeepsTheNewest50AndTheBest25) {
     }
     Run();  // a second call has nothing left to prune
     EXPECT_EQ(GroupCount(), c.left);
+  }
+}
+
+TEST_F(HistoryScreen, AGroupIsModeLevelAndFlagsTogether) {
+  // Neighbours that share two of the three with the group shown: never
+  // plotted, ranked or pruned with it, and kept by the next save.
+  struct Neighbour {
+    const char* what;
+    int mode, level, flags;
+  } neighbours[] = {{"other flags", kMode, kLevel, kFlags + 1},
+                    {"other level", kMode, kLevel + 1, kFlags},
+                    {"other mode", kMode + 1, kLevel, kFlags}};
+  // Sixty of the group with low scores, and twenty high-scoring neighbours
+  // standing among them.
+  auto fill = [&](const Neighbour* n) {
+    platform::ClearList(Highscores);
+    nextStamp = 1000000;
+    std::vector<ScoreRef> added;
+    for (int i = 0; i < 60; ++i) {
+      Add(100 + i % 7);
+      if (n && i % 3 == 0) added.push_back(Add(100000 + i, n->mode, n->level, n->flags));
+    }
+    return added;
+  };
+  auto ys = [&] {
+    std::vector<float> out;
+    for (auto& p : Points()) out.push_back(p.y);
+    return out;
+  };
+  fill(nullptr);
+  Run();
+  const std::vector<float> alone = ys();
+  const int kept = GroupCount();
+  ASSERT_LT(kept, 60) << "the group alone is pruned";
+  for (const Neighbour& n : neighbours) {
+    SCOPED_TRACE(n.what);
+    auto others = fill(&n);
+    Run();
+    EXPECT_EQ(ys(), alone) << "the same points, at the same heights";
+    for (auto& r : others) EXPECT_FALSE(InHighTable(r.get()));
+    EXPECT_EQ(GroupCount(), kept);
+    EXPECT_EQ(GroupCount(n.mode, n.level, n.flags), 20);
+    ASSERT_EQ(SaveScores(), 0);
+    platform::ClearList(Highscores);
+    ASSERT_EQ(LoadScores(), 0);
+    EXPECT_EQ(GroupCount(), kept);
+    EXPECT_EQ(GroupCount(n.mode, n.level, n.flags), 20);
   }
 }
 
