@@ -15,8 +15,10 @@
 #include "framework/score_file.h"
 #include "framework/tables.h"
 #include "framework/text_utils.h"
+#include "child_process.h"
 #include "framework_test_folder.h"
 #include "platform/files.h"
+#include "platform/log.h"
 #include "platform/text.h"
 
 using namespace fw;
@@ -416,24 +418,34 @@ TEST_F(ScoreFile, NamesAreCutTo255Characters) {
 }
 
 TEST_F(ScoreFile, UnreadableFileIsNeverOverwritten) {
-  if (::geteuid() == 0) {
-    // root reads any file: stand a folder of that name in for the unreadable file.
-    fs::create_directory(File());
-  } else {
-    Put("1|Old|0|1\r\n\r\n");
-    fs::permissions(File(), fs::perms::none);
-  }
-  Add(5, "New", 5);
-  ASSERT_EQ(LoadScores(), 0);
-  EXPECT_EQ(All().size(), 1u);  // the list is left as it was
-  ASSERT_EQ(SaveScores(), 0);
-  if (fs::is_directory(File())) {
-    EXPECT_TRUE(fs::is_empty(File()));
-  } else {
-    fs::permissions(File(), fs::perms::owner_all);
-    EXPECT_EQ(Bytes(), "1|Old|0|1\r\n\r\n");
-  }
-  fs::remove_all(File());
+  // A history the player may not read stays as it is. Root reads any file,
+  // so the reading and the save run in a child that gives root's rights up;
+  // the folder lets anyone write, so only the guard keeps the save away.
+  const std::string old = "1|Old|0|1\r\n" + Results("7") + "\r\n";
+  Put(old);
+  fs::permissions(File(), fs::perms::none);
+  fs::permissions(File().parent_path(), fs::perms::all);
+  const testchild::Result child = testchild::RunInChild([](int out) {
+    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(4);
+    platform::SetLogSink([out](const std::string& line) { testchild::WriteAll(out, line + "\n"); });
+    auto r = std::make_shared<Scores>();
+    r->Name = "New";
+    platform::ListAddLast(Highscores, r);
+    LoadScores();
+    testchild::WriteAll(out, "records " + Str(Highscores.Count()) + "\n");  // the list is left as it was
+    SaveScores();
+  });
+  fs::permissions(File().parent_path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                            fs::perms::others_read | fs::perms::others_exec);
+  ASSERT_TRUE(WIFEXITED(child.status)) << child.status;
+  ASSERT_NE(WEXITSTATUS(child.status), 4) << "root's rights could not be given up";
+  EXPECT_EQ(child.output,
+            "\tscores.dat could not be read: the score history starts empty and the file is kept as it is\n"
+            "records 1\n"
+            "\tscores.dat was not saved: the file that could not be read is kept\n");
+  fs::permissions(File(), fs::perms::owner_all);
+  EXPECT_EQ(Bytes(), old);
+
   Put("2|Fine|0|1\r\n\r\n");
   ASSERT_EQ(LoadScores(), 0);  // a readable file lifts the guard
   ASSERT_EQ(SaveScores(), 0);
