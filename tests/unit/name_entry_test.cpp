@@ -1,6 +1,6 @@
 // The name entry with scripted input on a manual clock: one character per
 // pass, Backspace, codes that never reach the name, the input locks, the
-// three ways to end it and the cursor blink.
+// three ways to end it, the cursor blink and the reseed on leaving.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +12,7 @@
 #include "platform/clock.h"
 #include "platform/graphics.h"
 #include "platform/input.h"
+#include "platform/random.h"
 #include "platform/testing/recording_graphics.h"
 #include "platform/testing/scripted_input.h"
 
@@ -208,4 +209,20 @@ TEST_F(NameEntryClose, RequestWhileTheGamesClickIsStillHeld) {
 TEST_F(NameEntryClose, RequestWhileEnterIsStillHeldOnTheWayOut) {
   const InputFrame enter = fwtest::Keys({platform::KEY_ENTER});
   ExpectShutDown({{50, enter}, {150, WithQuit(enter)}, {300, InputFrame{}}});
+}
+
+namespace {
+using NameEntryExit = fwtest::FrameTest;
+}  // namespace
+
+// Ending the entry reseeds the generator from the clock before the exit lock
+// waits for the key to rise, and nothing draws from it afterwards.
+TEST_F(NameEntryExit, EndingReseedsFromTheClock) {
+  platform::SeedRnd(12345);
+  const InputFrame enter = fwtest::Keys({platform::KEY_ENTER});
+  Script({enter, enter});  // pressed after the first pass, still held as the second ends it
+  GetPlayerName();
+  ASSERT_EQ(frames.size(), 2u);
+  // The clock read as the entry ended, then 1 ms waited for Enter to rise.
+  EXPECT_EQ(platform::RndSeed(), platform::MilliSecs() - 1);
 }

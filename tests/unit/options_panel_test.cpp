@@ -3,7 +3,10 @@
 // capture, the option buttons' states, the joypad list and "Apply".
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include "frame_fixture.h"
@@ -169,6 +172,56 @@ TEST_F(OptionsPanel, BindingCapture) {
   optin = -12;
   Option();
   EXPECT_EQ(KeyV[0], 38);
+}
+
+// Every binding button of the four player pages, by its place on the page:
+// each captures into its own slot and no other, shows that slot's key name,
+// and the settings file keeps the key under that slot.
+TEST_F(OptionsPanel, EveryPlayersButtonsBindTheirOwnSlots) {
+  struct Button { int dx, dy, action; };
+  const Button page[] = {{50, 0, 0}, {0, 50, 3}, {100, 50, 5}, {50, 50, 8}, {225, 30, 11}, {190, 60, 10}};
+  struct Bound { int slot, x, y, code; };  // the button's centre on the open panel
+  std::vector<Bound> buttons;
+  for (int p = 1; p <= 4; ++p) {
+    int fx = p <= 2 ? 250 : 650, fy = 20 + (p % 2 == 1 ? 10 : 160);
+    for (const Button& b : page) {
+      int code = 65 + int(buttons.size());  // A, B, C, ... one key each
+      buttons.push_back({(p - 1) * 20 + b.action, fx + b.dx + 24, fy + b.dy + 24, code});
+    }
+  }
+  for (int& k : KeyV) k = 0;
+  int want[100] = {};
+  Open();
+  for (const Bound& b : buttons) {
+    PointAt(b.x, b.y);
+    input->Apply(Keys({b.code}));
+    Option();
+    input->Apply(Keys({}));
+    want[b.slot] = b.code;
+    for (int s = 0; s < 100; ++s)
+      ASSERT_EQ(KeyV[s], want[s]) << "slot " << s << " after the button of " << b.slot;
+  }
+
+  PointAt(0, 0);
+  gfx.Clear();
+  Option();
+  for (const Bound& b : buttons) {
+    const DrawRecord* caption = TextNamed(KeyName(b.code));
+    ASSERT_NE(caption, nullptr) << b.slot;
+    EXPECT_EQ(caption->x + int(caption->w) / 2, b.x) << b.slot;
+    EXPECT_EQ(caption->y + int(caption->h) / 2, b.y) << b.slot;
+  }
+
+  SaveIni();
+  std::istringstream ini(folder.Bytes("Setup.ini"));
+  std::vector<std::string> keys;
+  for (std::string l; std::getline(ini, l, '\n');)
+    if (l.rfind("Key=", 0) == 0) keys.push_back(l.substr(0, l.find('\r')));
+  std::sort(buttons.begin(), buttons.end(), [](const Bound& a, const Bound& b) { return a.slot < b.slot; });
+  std::vector<std::string> written;
+  for (const Bound& b : buttons)
+    written.push_back("Key=" + std::to_string(b.slot) + "," + std::to_string(b.code));
+  EXPECT_EQ(keys, written);
 }
 
 TEST_F(OptionsPanel, TabThatClosesThePanelIsNotBound) {

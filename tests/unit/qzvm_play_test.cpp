@@ -216,8 +216,11 @@ TEST_F(PlayTest, PanRateAndVolumeOfEachNote) {
     int music, master;
     std::string volume;
   };
+  // The sound-effect volume (slot 12) plays no part in the music.
+  fw::Options[12] = 80;
   for (Case c : {Case{0.7f, 50, 50, "0.25"}, Case{1.5f, 100, 100, "1"}, Case{0.1f, 0, 100, "0"},
-                 Case{0.7f, 250, 100, "1"}, Case{0.7f, -5, 50, "0"}}) {
+                 Case{0.7f, 250, 100, "1"}, Case{0.7f, -5, 50, "0"}, Case{0.7f, 50, 0, "0"},
+                 Case{0.7f, 100, 50, "0.5"}, Case{0.7f, 20, 50, "0.1"}, Case{0.7f, 50, 30, "0.15"}}) {
     clock.now = 0;
     fw::Options[13] = c.music;
     fw::Options[11] = c.master;
@@ -247,6 +250,24 @@ TEST_F(PlayTest, PanRateAndVolumeOfEachNote) {
             "CueSound(" + ch(QZVM_inst[21]) + ", " + ch(bass) + ") = " + ch(bass),
             "SetChannelPan(" + ch(bass) + ", -0.3)", "SetChannelRate(" + ch(bass) + ", " + text(rate) + ")",
             "SetChannelVolume(" + ch(bass) + ", " + c.volume + ")", "ResumeChannel(" + ch(bass) + ")"}));
+  }
+}
+
+// The volume is read for every note: a Master or Music change made between
+// two rows reaches the next row's notes.
+TEST_F(PlayTest, VolumeChangesReachTheNextNote) {
+  struct Step { int master, music; float volume; };
+  const Step steps[] = {{50, 50, 0.25f}, {0, 50, 0}, {100, 50, 0.5f}, {100, 0, 0}, {40, 100, 0.4f}};
+  Start(kEveryRow);
+  int now = 251;
+  for (const Step& s : steps) {
+    fw::Options[11] = s.master, fw::Options[13] = s.music;
+    audio->ClearLog();
+    ASSERT_TRUE(PassAt(now));
+    now += 50;
+    std::vector<AudioCall> volumes = audio->Calls("SetChannelVolume");
+    ASSERT_EQ(volumes.size(), 3u) << "drum A, drum B and the bass";
+    for (const AudioCall& v : volumes) EXPECT_FLOAT_EQ(v.value, s.volume) << s.master << " " << s.music;
   }
 }
 

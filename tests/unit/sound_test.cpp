@@ -140,6 +140,28 @@ TEST_F(Sound, MusicReplacesMusicAndFollowsItsVolume) {
   EXPECT_EQ(audio->Calls("StopChannel").size(), 1u);
 }
 
+// The title music plays at Music x Master / 100 / 100; the Sound setting
+// (here 80) plays no part, and Master 0 still starts it, silently.
+TEST_F(Sound, MusicVolumeIsMusicTimesMaster) {
+  struct Case { int master, music; float volume; };
+  const Case cases[] = {
+      {50, 50, 0.25f},  // the defaults
+      {0, 50, 0},       {100, 50, 0.5f}, {50, 100, 0.5f}, {20, 50, 0.1f}, {50, 30, 0.15f},
+      {250, 50, 0.5f},  // a master read from the file past 100 counts as 100
+  };
+  Options[12] = 80;
+  for (const Case& c : cases) {
+    Options[11] = c.master, Options[13] = c.music;
+    audio->ClearLog();
+    PlayMusic(sfx[5]);
+    ASSERT_NE(MusicChannel, 0) << c.master << " " << c.music;
+    ASSERT_EQ(audio->Calls("SetChannelVolume").size(), 1u);
+    EXPECT_EQ(audio->Calls("SetChannelVolume")[0].a, MusicChannel);
+    EXPECT_FLOAT_EQ(Last("SetChannelVolume"), c.volume) << c.master << " " << c.music;
+    EXPECT_EQ(audio->Calls("ResumeChannel").size(), 1u) << c.master << " " << c.music;
+  }
+}
+
 TEST_F(Sound, BadgeSetsItsBitPostsAndPlaysEvenAtSoundZero) {
   Options[12] = 0;
   BadgeT[2] = "Painter";
