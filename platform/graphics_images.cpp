@@ -147,6 +147,8 @@ void ResetImages() {
   pixmaps.clear();
   autoMid = false;
 }
+
+int LivePixmaps() { return int(pixmaps.size()); }
 }  // namespace gfx
 
 int LoadImage(const std::string& path, int flags) { return LoadCells(path, 0, 0, 0, 1, flags, true); }

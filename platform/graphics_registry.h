@@ -15,6 +15,7 @@ struct ImageEntry {              // what one image handle holds
 const ImageEntry* FindImage(int image);   // nullptr for 0 and unknown handles
 const FontData& CurrentFontData();        // the selected font, else the built-in one
 void ResetImages();                       // drops every image and pixmap handle and the cache
+int LivePixmaps();                        // pixmaps made and not freed (tests check screens free theirs)
 void ResetFonts();                        // drops every font handle and the cache
 
 }  // namespace platform::gfx

@@ -109,7 +109,14 @@ void RecordingGraphics::Flip() {
   log.push_back(rec);
 }
 
-int RecordingGraphics::CreateTexture(const std::vector<gfx::Pixels>&, int) { return nextTexture_++; }
+int RecordingGraphics::CreateTexture(const std::vector<gfx::Pixels>& frames, int) {
+  TextureRecord t;
+  t.frames = int(frames.size());
+  if (!frames.empty()) t.width = frames[0].width, t.height = frames[0].height;
+  for (const gfx::Pixels& f : frames) t.bytes += f.rgba.size();
+  textures[nextTexture_] = t;
+  return nextTexture_++;
+}
 
 gfx::Pixels RecordingGraphics::ReadPixels(int x, int y, int width, int height) {
   gfx::Pixels px(width, height);

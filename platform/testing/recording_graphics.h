@@ -1,8 +1,9 @@
 // The drawing layer's test backend: no window, every draw logged with its
-// resolved state, configurable display modes, a mouse the test moves, and
-// stand-ins for image and font files that are not there.
+// resolved state, the textures alive, configurable display modes, a mouse the
+// test moves, and stand-ins for image and font files that are not there.
 #pragma once
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -33,9 +34,20 @@ struct DrawRecord {              // one logged draw (or Cls / Flip, see kind)
   std::string missing;           // Text: its characters the face has no glyph for
 };
 
+struct TextureRecord {           // a texture made and not yet freed
+  int width = 0, height = 0;     // of its first frame
+  int frames = 0;
+  size_t bytes = 0;              // RGBA bytes of all its frames
+  bool operator==(const TextureRecord&) const = default;
+};
+inline std::ostream& operator<<(std::ostream& os, const TextureRecord& t) {
+  return os << t.width << "x" << t.height << " x " << t.frames << " frames";
+}
+
 class RecordingGraphics : public gfx::Backend {
  public:
   std::vector<DrawRecord> log;
+  std::map<int, TextureRecord> textures;  // by id: every texture made and not freed
   std::vector<gfx::DisplayMode> modes;   // what CountGraphicsModes lists
   int desktopWidth = 1920, desktopHeight = 1080;
   float mouseX = 0, mouseY = 0;          // virtual units; MoveVirtualMouse sets them
@@ -65,7 +77,7 @@ class RecordingGraphics : public gfx::Backend {
   void Flip() override;
   int CreateTexture(const std::vector<gfx::Pixels>& frames, int flags) override;
   void UpdateFrame(int, int, const gfx::Pixels&) override {}
-  void FreeTexture(int) override {}
+  void FreeTexture(int texture) override { textures.erase(texture); }
   gfx::Pixels ReadPixels(int x, int y, int width, int height) override;
   void MousePosition(float& x, float& y) override { x = mouseX, y = mouseY; }
   void MoveMouse(float x, float y) override { mouseX = x, mouseY = y; }

@@ -11,6 +11,7 @@
 #include "platform/files.h"
 #include "platform/graphics.h"
 #include "platform/log.h"
+#include "platform/testing/gl_probe.h"
 
 using namespace platform;
 namespace fs = std::filesystem;
@@ -305,6 +306,22 @@ TEST_F(GLDisplay, GrabbedImageDrawsBackTheSamePixels) {
   DrawImage(img, 100, 100);
   ExpectNear(Pixel(105, 102), {10, 200, 30});
   ExpectNear(Pixel(105, 112), {250, 40, 90});
+}
+
+// What the layer frees reaches the driver: a screen grab made and freed over
+// and over (as every pause does) leaves the context's textures as they were.
+TEST_F(GLDisplay, FreedImagesGiveTheirTexturesBack) {
+  const int before = platform::testing::LiveGLTextures();
+  ASSERT_GT(before, 0);  // the white texel's texture at least
+  for (int round = 0; round < 3; ++round) {
+    int img = CreateImage(320, 240, 1, DYNAMICIMAGE);
+    GrabImage(img, 0, 0);
+    DrawImage(img, 0, 0);
+    Flip(0);
+    EXPECT_EQ(platform::testing::LiveGLTextures(), before + 1) << round;
+    FreeImage(img);
+    EXPECT_EQ(platform::testing::LiveGLTextures(), before) << round;
+  }
 }
 
 TEST_F(GLDisplay, ScreenshotRoundTripsThroughPng) {

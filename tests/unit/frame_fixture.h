@@ -78,6 +78,7 @@ class FrameTest : public ::testing::Test {
     fw::CommonIcons = platform::LoadAnimImage("../Common/icons.png", 16, 16, 0, 64, 1);
     fw::logo = platform::LoadImage("../Common/logo.png", 3);
     fw::TavruneLogo = platform::LoadImage("../Common/Tavrune.png", 3);
+    platform::TextWidth("");  // the built-in font's texture, made once at its first use
 
     fw::LastFrame = platform::MilliSecs();
     fw::Frametook = fw::frameavg = fw::FramesPerSec = 0;

@@ -9,6 +9,7 @@
 #include "frame_fixture.h"
 #include "framework/frame_service.h"
 #include "framework/speed_test.h"
+#include "platform/graphics_registry.h"
 #include "platform/input.h"
 
 using namespace fw;
@@ -127,8 +128,11 @@ TEST_F(FrameService, ScreenshotNameFromDateAndTime) {
 
 TEST_F(FrameService, F11WritesAPngIntoTheDataRoot) {
   clock.local = {2026, 12, 7, 22, 34, 50};
+  const auto textures = gfx.textures;
   input->Press(122);
   fps(60, 0, 0);
+  EXPECT_EQ(platform::gfx::LivePixmaps(), 0);  // the screen-sized grab is freed
+  EXPECT_EQ(gfx.textures, textures);
   const std::string name = "Voltrick 22 Wilder Chance Events (Screenshot_07 Dec 2026_223450).png";
   std::string png = folder.Bytes(name);
   ASSERT_GE(png.size(), 8u);
@@ -147,6 +151,7 @@ TEST_F(FrameService, ScreenshotThatCannotBeWrittenIsOnlyLogged) {
   std::filesystem::create_directories(folder.Files() / name);  // a folder in the file's place
   input->Press(122);
   fps(60, 0, 0);
+  EXPECT_EQ(platform::gfx::LivePixmaps(), 0);
   EXPECT_EQ(comments.Count(), 1);
   EXPECT_EQ(platform::CurrentDir(), (folder.Files() / "249").string() + "/");
   auto log = Log();

@@ -5,10 +5,12 @@
 #include <array>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <unistd.h>
 
 #include "platform/files.h"
 #include "platform/graphics.h"
+#include "platform/graphics_registry.h"
 #include "platform/log.h"
 #include "platform/testing/recording_graphics.h"
 
@@ -256,4 +258,45 @@ TEST_F(GraphicsRecording, OpeningADisplayResetsTheDrawingStateOnly) {
   EXPECT_FLOAT_EQ(GetRotation(), 0);
   EXPECT_EQ(ImageWidth(img), 4);
   EXPECT_EQ(GetImageFont(), font);
+}
+
+// A texture lives as long as its image's pixels: a made image's until it is
+// freed, a loaded one's as long as the cache keeps it for a reload, a font's
+// for the run. Pixmaps live until freed. Replacing the backend frees all.
+TEST_F(GraphicsRecording, TexturesLiveAsLongAsTheirImages) {
+  fs::copy_file("/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf", root / "Files" / "mono.ttf");
+  rec->FakeImage("logo.png", 20, 10);
+  int made = 0, loaded = 0, again = 0, pixmap = 0;
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+    size_t textures;
+    int pixmaps;
+  };
+  const Step steps[] = {
+      {"a made image", [&] { made = CreateImage(800, 600, 1, DYNAMICIMAGE); }, 1, 0},
+      {"the screen grabbed into it", [&] { GrabImage(made, 0, 0); }, 1, 0},
+      {"freed", [&] { FreeImage(made); }, 0, 0},
+      {"freed again", [&] { FreeImage(made); }, 0, 0},
+      {"sizes it cannot have", [&] { CreateImage(0, 10), CreateImage(1 << 14, 1 << 13); }, 0, 0},
+      {"a file loaded twice", [&] { loaded = LoadImage("logo.png"), again = LoadImage("logo.png"); }, 1, 0},
+      {"both handles freed", [&] { FreeImage(loaded), FreeImage(again); }, 1, 0},
+      {"loaded once more", [&] { LoadImage("logo.png"); }, 1, 0},
+      {"a missing file", [&] { LoadImage("nothing.png"); }, 1, 0},
+      {"a face loaded twice", [&] { LoadImageFont("mono.ttf", 9), LoadImageFont("mono.ttf", 9); }, 2, 0},
+      {"a stand-in font", [&] { LoadImageFont("Missing.ttf", 20); }, 2, 0},
+      {"the built-in font", [&] { SetImageFont(0), TextWidth("x"); }, 3, 0},
+      {"a grabbed pixmap", [&] { pixmap = GrabPixmap(0, 0, 800, 600); }, 3, 1},
+      {"freed", [&] { FreePixmap(pixmap); }, 3, 0},
+  };
+  for (const Step& s : steps) {
+    s.act();
+    EXPECT_EQ(rec->textures.size(), s.textures) << s.what;
+    EXPECT_EQ(gfx::LivePixmaps(), s.pixmaps) << s.what;
+  }
+  made = CreateImage(800, 600, 1, DYNAMICIMAGE);
+  ASSERT_EQ(rec->textures.size(), 4u);
+  EXPECT_EQ(rec->textures.rbegin()->second.bytes, 800u * 600 * 4);
+  gfx::InstallBackend(nullptr);
+  EXPECT_TRUE(rec->textures.empty());
 }

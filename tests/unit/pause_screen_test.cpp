@@ -1,7 +1,10 @@
 // The pause screen driven by scripted input, one input frame per pass: the
 // title copies from their fixed seed, the menu with its hold latch, Escape,
-// and the generator reseeded from the clock on leaving.
+// and on leaving the generator reseeded from the clock and the backdrop freed.
 #include <gtest/gtest.h>
+
+#include <map>
+#include <tuple>
 
 #include "frame_fixture.h"
 #include "framework/controls.h"
@@ -133,6 +136,38 @@ TEST_F(PauseScreen, BackdropIsTheGrabbedFramePulsingAndTurning) {
   EXPECT_NEAR(backdrop->sy, 1.5 + 0.5 * platform::Sin(1.3 * 0.4f), 1e-6);
   EXPECT_FLOAT_EQ(backdrop->cx, 640);  // centred on its point
   EXPECT_EQ(backdrop->alpha, 1);
+}
+
+// The backdrop is the one texture the screen makes, the size of the real
+// display (1.9 MB at 800 x 600, 8.3 MB at 1920 x 1080); leaving frees it.
+TEST_F(PauseScreen, BackdropTextureLivesOnlyWhileTheScreenRuns) {
+  struct Case { int w, h; std::vector<InputFrame> passes; int result; };
+  const InputFrame none, up = Keys({38}), esc = Keys({27});
+  const Case cases[] = {{800, 600, {none, esc}, 1}, {1920, 1080, {none, up, none, esc}, 99}};
+  for (const Case& c : cases) {
+    ASSERT_EQ(platform::Graphics(c.w, c.h), 1);
+    MyScrw = c.w, MyScrh = c.h;
+    const auto before = gfx.textures;
+    std::vector<std::map<int, platform::testing::TextureRecord>> during;
+    InGame = 2;
+    input->Apply(Keys({27}));
+    input->At(platform::MilliSecs() + 5, InputFrame{});
+    Script(c.passes);
+    auto scripted = gfx.onFlip;
+    gfx.onFlip = [&] {
+      during.push_back(gfx.textures);
+      scripted();
+    };
+    EXPECT_EQ(PauseMe(), c.result);
+    EXPECT_EQ(gfx.textures, before) << c.w;
+    ASSERT_EQ(during.size(), c.passes.size()) << c.w;
+    for (const auto& live : during) {
+      ASSERT_EQ(live.size(), before.size() + 1) << c.w;
+      const platform::testing::TextureRecord& backdrop = live.rbegin()->second;
+      EXPECT_EQ(std::tuple(backdrop.width, backdrop.height, backdrop.frames), std::tuple(c.w, c.h, 1));
+      EXPECT_EQ(backdrop.bytes, size_t(c.w) * c.h * 4);
+    }
+  }
 }
 
 TEST_F(PauseScreen, LeavingReseedsFromTheClock) {
