@@ -151,11 +151,11 @@ void QuadBatcher::Flush(int viewportW, int viewportH, float vw, float vh) {
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
   // Each flush appends after the last and a full buffer starts again at its
   // beginning, in the same storage: GL orders the writes after the draws that
-  // read the old contents. Renewing the storage instead (orphaning) costs a
-  // 4 MB allocation a lap, which Mesa's software renderer takes from the heap
-  // and frees behind the frame's small blocks, so the heap grew by megabytes
-  // a minute on the idle game-over screen. New storage only for a flush
-  // larger than any before.
+  // read the old contents. Renewing the storage instead (orphaning) made Mesa's
+  // software renderer allocate a new 4 MB block a lap from the heap; records
+  // that kept coming (the baddies of the idle game-over screen) settled in the
+  // freed blocks, so the next block could not reuse them and the heap grew by
+  // megabytes a minute. New storage only for a flush larger than any before.
   size_t bytes = quads_.size() * sizeof(QuadInstance);
   if (bytes > capacity_) {
     capacity_ = std::max(kStreamBytes, 2 * bytes);
