@@ -1,6 +1,8 @@
 // AddaBad: one new baddie, and the spawn pace that every call moves on (the
 // countdown re-armed, the interval shortened, the kind ramp, the calm start).
 // A call may chain extra spawns; their draws come between its own and its end.
+// While the list is full (kMostBaddies) a spawn makes every draw and moves the
+// pace on as ever, so the sequence stays the game's, but adds no baddie.
 #include "framework/tables.h"
 #include "game/makers.h"
 #include "game/tables.h"
@@ -14,15 +16,16 @@ using platform::Rand;
 
 namespace {
 
-// One spawn, steps 1 to 18 but the chained call: appends one baddie and
-// returns whether the extra-spawn draw asks for another one.
+// One spawn, steps 1 to 18 but the chained call: appends one baddie (none
+// while the list is full; bad then keeps what it held) and returns whether
+// the extra-spawn draw asks for another one.
 bool SpawnOne(int kind, int size) {
   badtick = badtickto;
   badtickto -= badtickrelease;
   if (badtickto < 60) badtickto = 60;
 
-  bad = std::make_shared<die>();
-  die& d = *bad;
+  auto made = std::make_shared<die>();
+  die& d = *made;
   d.x = static_cast<float>(Rand(64, JScrw - 64));
   d.y = -64;
   const int face = Rand(0, 1);
@@ -45,7 +48,10 @@ bool SpawnOne(int kind, int size) {
     d.x = -32;
     if (d.d == -1) d.x = static_cast<float>(JScrw + 32);
   }
-  platform::ListAddLast(baddies, bad);
+  if (baddies.Count() < kMostBaddies) {
+    bad = made;
+    platform::ListAddLast(baddies, bad);
+  }
 
   badtypetick -= 1;
   if (badtypetick == 0) {

@@ -16,6 +16,10 @@ namespace game {
 extern platform::List<form> platforms;  // white rows first (newest first), then coloured rows
 extern platform::List<yer> players;     // players 1..playersN in order; none removed in a game
 extern platform::List<die> baddies;     // oldest first; AddaBad and the Squid split append
+// Nothing is added to baddies while it holds this many: the baddie pass and the
+// spawns go on under the game-over and statistics screens, where nothing
+// removes baddies. A field this big ends a game long before, so play never meets it.
+constexpr int kMostBaddies = 500;
 extern platform::List<here> spheres;    // balls, tokens, power-ups in order of creation
 extern platform::List<icle> particles;  // pieces of bursts, oldest first
 extern platform::List<ur> blurs;        // after-images, newest first (blurme adds at the front)

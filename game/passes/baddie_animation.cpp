@@ -15,23 +15,18 @@ void WrapShow(die& b, int kind, int last) {
   if ((b.show < 0 || b.show > last) && b.t == kind) b.show = 0;
 }
 
-// The baddie pass keeps running on the game-over and statistics screens,
-// where nothing ends the field: without a cap, Squid clones grow the list
-// about 1.75 times every 10 seconds until the game stalls. Play never comes
-// near it.
-constexpr int kMostForClones = 500;
-
 // The Squid wakes to a clone facing the other way (at size 1, appended at the
 // end of `baddies`) or to one size more. A boss-sized Squid still draws the
-// choice but always clones. While `baddies` holds kMostForClones records the
-// draw is made the same and no clone comes.
+// choice but always clones. While `baddies` holds kMostBaddies records the
+// draw is made the same and no clone comes (unchecked, clones grow the list
+// about 1.75 times every 10 seconds on the game-over screen).
 void WakeSquid(const std::shared_ptr<die>& bad) {
   die& b = *bad;
   b.squirly = 0;
   b.squirlytick = 0;
   int choice = platform::Rand(2, 5);
   if (!(b.size < 4.0f)) choice = 3;
-  if (choice < 5 && baddies.Count() < kMostForClones) {
+  if (choice < 5 && baddies.Count() < kMostBaddies) {
     auto clone = std::make_shared<die>(b);  // every field, then the four that differ
     clone->d = -b.d;
     clone->size = 1.0f;

@@ -113,7 +113,7 @@ void SetBlendMode(int blend) {
   }
 }
 
-// Room for about 116 000 quads between renewals of the streaming buffer.
+// Room for about 116 000 quads before the streaming buffer starts again at its beginning.
 constexpr size_t kStreamBytes = size_t(1) << 22;
 
 }  // namespace
@@ -149,14 +149,20 @@ void QuadBatcher::Flush(int viewportW, int viewportH, float vw, float vh) {
   glViewport(0, 0, viewportW, viewportH);
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-  // Each flush appends after the last; the buffer is renewed (the old storage
-  // stays with the draws that use it) only when full, not every flush.
+  // Each flush appends after the last and a full buffer starts again at its
+  // beginning, in the same storage: GL orders the writes after the draws that
+  // read the old contents. Renewing the storage instead (orphaning) made Mesa's
+  // software renderer allocate a new 4 MB block a lap from the heap; records
+  // that kept coming (the baddies of the idle game-over screen) settled in the
+  // freed blocks, so the next block could not reuse them and the heap grew by
+  // megabytes a minute. New storage only for a flush larger than any before.
   size_t bytes = quads_.size() * sizeof(QuadInstance);
-  if (written_ + bytes > capacity_) {
-    capacity_ = std::max({capacity_, kStreamBytes, 2 * bytes});
+  if (bytes > capacity_) {
+    capacity_ = std::max(kStreamBytes, 2 * bytes);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(capacity_), nullptr, GL_STREAM_DRAW);
     written_ = 0;
   }
+  if (written_ + bytes > capacity_) written_ = 0;
   glBufferSubData(GL_ARRAY_BUFFER, GLintptr(written_), GLsizeiptr(bytes), quads_.data());
   glActiveTexture(GL_TEXTURE0);
   const Program* used = nullptr;

@@ -49,7 +49,7 @@ class QuadBatcher {
   std::vector<Batch> batches_;
   Program textured_, mask_, flat_;
   GLuint vao_ = 0, vbo_ = 0;
-  size_t capacity_ = 0, written_ = 0;  // the buffer's bytes, and those used since it was last renewed
+  size_t capacity_ = 0, written_ = 0;  // the buffer's bytes, and those written since it last started over
 };
 
 }  // namespace platform::sdl

@@ -83,6 +83,25 @@ TEST_F(GLDisplay, RectLandsWhereAsked) {
   ExpectNear(Pixel(9, 20), {0, 0, 0});
 }
 
+// The quads of many frames pass through the streaming buffer several times
+// over (it holds about 116 000); each frame still draws what it was given,
+// before and after the buffer starts again at its beginning.
+TEST_F(GLDisplay, FramesDrawRightWhileTheStreamingBufferGoesRoundAndRound) {
+  const int quads = 3000, frames = 160;  // about four times round
+  for (int f = 0; f < frames; ++f) {
+    Cls();
+    SetColor(0, 0, 0);
+    for (int i = 1; i < quads; ++i) DrawRect(float(i % 320), float(i % 200), 1, 1);  // black on black
+    auto place = [](int frame) { return 5 + (frame * 7) % 300; };
+    SetColor(0, 255, 0);
+    DrawRect(float(place(f)), 210, 3, 20);
+    ExpectNear(Pixel(place(f) + 1, 220), {0, 255, 0});
+    if (f > 0) ExpectNear(Pixel(place(f - 1) + 1, 220), {0, 0, 0});  // the last frame's, cleared
+    if (HasFailure()) FAIL() << "frame " << f;
+    Flip();
+  }
+}
+
 TEST_F(GLDisplay, VirtualScreenStretchesOverTheWindow) {
   SetVirtualResolution(640, 480);
   SetColor(0, 255, 0);

@@ -1,8 +1,14 @@
 // AddaBad: the order of its draws, the variant remaps, the spawn pace it moves
-// on, and chained extra spawns.
+// on, chained extra spawns, and the cap on the list that every adding path meets.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <vector>
+
 #include "game/makers.h"
+#include "game/passes/passes.h"
 #include "game_support.h"
 
 using namespace game;
@@ -158,3 +164,102 @@ TEST_F(Spawning, NoExtraSpawnWhileTooEarly) {
     EXPECT_EQ(baddies.First()->size, 1.0f);
   }
 }
+
+namespace {
+// The spawn state a call moves on: the generator and the pace.
+struct SpawnState {
+  int seed, badtick, badtickto, badtypetick, badtype, TooEarly;
+  bool operator==(const SpawnState&) const = default;
+};
+SpawnState Now() {
+  return {platform::RndSeed(), badtick, badtickto, badtypetick, badtype, TooEarly};
+}
+
+// A seed whose spawn of `kind` asks for one extra spawn and whose chained one does not.
+int OneExtraSpawnSeed(int kind) {
+  for (int s = 1; s < 5000; ++s) {
+    Replay r = Replay::FromSeed(s);
+    const Expected a = Draws(r, kind, 0, 1, BadGrow);
+    const Expected b = Draws(r, 0, 0, 1, BadGrow);
+    if (a.extra == 1 && b.extra != 1) return s;
+  }
+  return 0;
+}
+
+class SpawnCap : public Spawning {
+ protected:
+  void SetUp() override {
+    Spawning::SetUp();
+    platform::ClearList(players);
+    for (int i = 0; i < 2; ++i) platform::ListAddLast(players, std::make_shared<yer>());
+    fw::GameStart = 100;  // no refill of an empty field
+    run.killcount = 0;
+    run.killsforbonus = 5;
+  }
+  void TearDown() override {
+    platform::ClearList(players);
+    platform::ClearList(baddies);
+    fw::GameStart = 0;
+    Spawning::TearDown();
+  }
+  // Runs one adding path from a fixed state with `held` records in the list;
+  // returns the records it added.
+  std::vector<std::shared_ptr<die>> Run(const std::function<void()>& path, int seed, int held) {
+    platform::ClearList(baddies);
+    auto old = std::make_shared<die>();
+    for (int i = 0; i < held; ++i) platform::ListAddLast(baddies, i == 0 ? old : std::make_shared<die>());
+    bad = old;
+    CalmSpawns();
+    badtick = 1;  // the timed spawn runs out on this pass
+    platform::SeedRnd(seed);
+    path();
+    auto all = baddies.ToVector();
+    return {all.begin() + held, all.end()};
+  }
+};
+}  // namespace
+
+// Every path that adds a baddie stops adding while the list holds 500 records;
+// the draws and the spawn pace go on exactly as below the cap, so only the
+// adds that would pass 500 are missing. (The refill of an empty field cannot
+// meet the cap; the Squid's clone has its own test with the baddie pass.)
+TEST_F(SpawnCap, NoBaddieIsAddedWhileTheListHoldsFiveHundred) {
+  struct Path {
+    const char* name;
+    int adds;  // baddies the path adds from an empty list
+    int seed;
+    std::function<void()> run;
+  } paths[] = {
+      {"timed spawn, one per player", 2, 7, [] { SpawnTick(); }},
+      {"forced bonus carrier", 1, 7,
+       [] {
+         run.killcount = 5;
+         SpawnTriggers();
+       }},
+      {"boss", 1, 7, [] { AddaBad(kBat, 4); }},
+      {"chained extra spawn", 2, OneExtraSpawnSeed(kBat),
+       [] {
+         TooEarly = 0;
+         AddaBad(kBat, 1);
+       }},
+  };
+  for (const Path& p : paths) {
+    ASSERT_NE(p.seed, 0) << p.name;
+    const auto free = Run(p.run, p.seed, 0);
+    const SpawnState uncapped = Now();
+    ASSERT_EQ(int(free.size()), p.adds) << p.name;
+    for (int held : {1, 498, 499, 500, 501, 650}) {
+      const auto added = Run(p.run, p.seed, held);
+      const int room = std::max(0, kMostBaddies - held);
+      EXPECT_EQ(int(added.size()), std::min(p.adds, room)) << p.name << ", " << held << " held";
+      EXPECT_EQ(Now(), uncapped) << p.name << ", " << held << " held: the same draws and pace";
+      for (size_t i = 0; i < added.size(); ++i) {
+        EXPECT_EQ(added[i]->x, free[i]->x) << p.name << ", " << held << " held";
+        EXPECT_EQ(added[i]->t, free[i]->t) << p.name << ", " << held << " held";
+      }
+      EXPECT_EQ(bad, added.empty() ? baddies.First() : added.back())
+          << p.name << ", " << held << " held: bad is the last baddie added";
+    }
+  }
+}
+
