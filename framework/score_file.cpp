@@ -55,28 +55,45 @@ std::string_view Field(const std::vector<std::string_view>& fields, size_t k) {
   return k >= 1 && k <= fields.size() ? fields[k - 1] : std::string_view(kNoField);
 }
 
-bool Digit(char c, int base) {
-  if (base == 2) return c == '0' || c == '1';
-  if (c >= '0' && c <= '9') return true;
-  return base == 16 && ((c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'));
+// A field read as the text-to-integer conversion reads it: blanks, an
+// optional sign, then decimal digits, or hexadecimal ones after "$", or
+// binary ones after "%", up to the first character that is not one; no digits
+// read as 0. Clamps instead of wrapping past the 64-bit range. `length` is
+// how many characters the number took, 0 when the field holds no digits.
+int64_t ReadNumber(std::string_view text, size_t& length) {
+  size_t i = 0;
+  while (i < text.size() && Blank(text[i])) ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  uint64_t base = 10;
+  if (i < text.size() && text[i] == '$')
+    base = 16, ++i;
+  else if (i < text.size() && text[i] == '%')
+    base = 2, ++i;
+  // Magnitudes stop growing one past the largest positive value, so
+  // -9223372036854775808 still reads exactly and anything larger clamps.
+  const uint64_t cap = uint64_t(std::numeric_limits<int64_t>::max()) + 1;
+  const size_t digits = i;
+  uint64_t v = 0;
+  for (; i < text.size(); ++i) {
+    char c = text[i];
+    uint64_t d;
+    if (c >= '0' && c <= '9') d = uint64_t(c - '0');
+    else if (base == 16 && c >= 'a' && c <= 'f') d = uint64_t(c - 'a' + 10);
+    else if (base == 16 && c >= 'A' && c <= 'F') d = uint64_t(c - 'A' + 10);
+    else break;
+    if (d >= base) break;
+    v = (v > (cap - d) / base) ? cap : v * base + d;
+  }
+  length = i > digits ? i : 0;
+  if (negative) return v >= cap ? std::numeric_limits<int64_t>::min() : -int64_t(v);
+  return v >= cap ? std::numeric_limits<int64_t>::max() : int64_t(v);
 }
 
-// How many characters of a field the text-to-integer conversion takes as a
-// number (blanks, an optional sign, then decimal digits, or hexadecimal ones
-// after "$", or binary ones after "%"); 0 when the field holds no digits
-// there and so reads as 0.
 size_t NumberLength(std::string_view f) {
-  size_t i = 0;
-  while (i < f.size() && Blank(f[i])) ++i;
-  if (i < f.size() && (f[i] == '+' || f[i] == '-')) ++i;
-  int base = 10;
-  if (i < f.size() && f[i] == '$')
-    base = 16, ++i;
-  else if (i < f.size() && f[i] == '%')
-    base = 2, ++i;
-  size_t digits = i;
-  while (i < f.size() && Digit(f[i], base)) ++i;
-  return i > digits ? i : 0;
+  size_t length;
+  ReadNumber(f, length);
+  return length;
 }
 
 // A field that is a number and nothing else, blanks around it allowed: what
@@ -166,29 +183,8 @@ std::string BestLine(const Scores& s) {
 }  // namespace
 
 int64_t ScoreField64(std::string_view text) {
-  size_t i = 0;
-  while (i < text.size() && Blank(text[i])) ++i;
-  bool negative = false;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-  uint64_t base = 10;
-  if (i < text.size() && text[i] == '$') base = 16, ++i;
-  else if (i < text.size() && text[i] == '%') base = 2, ++i;
-  // Magnitudes stop growing one past the largest positive value, so
-  // -9223372036854775808 still reads exactly and anything larger clamps.
-  const uint64_t cap = uint64_t(std::numeric_limits<int64_t>::max()) + 1;
-  uint64_t v = 0;
-  for (; i < text.size(); ++i) {
-    char c = text[i];
-    uint64_t d;
-    if (c >= '0' && c <= '9') d = uint64_t(c - '0');
-    else if (base == 16 && c >= 'a' && c <= 'f') d = uint64_t(c - 'a' + 10);
-    else if (base == 16 && c >= 'A' && c <= 'F') d = uint64_t(c - 'A' + 10);
-    else break;
-    if (d >= base) break;
-    v = (v > (cap - d) / base) ? cap : v * base + d;
-  }
-  if (negative) return v >= cap ? std::numeric_limits<int64_t>::min() : -int64_t(v);
-  return v >= cap ? std::numeric_limits<int64_t>::max() : int64_t(v);
+  size_t length;
+  return ReadNumber(text, length);
 }
 
 int32_t ScoreField32(std::string_view text) {
