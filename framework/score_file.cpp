@@ -3,8 +3,6 @@
 #include "framework/score_file.h"
 
 #include <algorithm>
-#include <deque>
-#include <filesystem>
 #include <limits>
 #include <string_view>
 #include <vector>
@@ -13,6 +11,7 @@
 #include "platform/files.h"
 #include "platform/log.h"
 #include "platform/text.h"
+#include "platform/text_lines.h"
 
 namespace fw {
 using namespace platform;
@@ -137,35 +136,6 @@ bool WholeResultsFollow(const std::vector<Line>& lines, size_t at) {
   return false;
 }
 
-// Lines of a whole file: each ends at LF or a NUL byte, and CR bytes are
-// dropped. A file without any LF (saved with CR alone) ends its lines at CR,
-// so its records are not run together into one line. Lines are views of the
-// file's bytes, or of `stripped` for those that held CR bytes.
-std::vector<std::string_view> SplitLines(const std::string& bytes, std::deque<std::string>& stripped) {
-  std::vector<std::string_view> lines;
-  const bool crEnds = bytes.find('\n') == std::string::npos;
-  size_t pos = 0;
-  while (pos < bytes.size()) {
-    size_t start = pos, end = pos;
-    bool cr = false;
-    while (pos < bytes.size()) {
-      char c = bytes[pos++];
-      if (c == '\n' || c == '\0' || (c == '\r' && crEnds)) break;
-      cr = cr || c == '\r';
-      end = pos;
-    }
-    std::string_view line(bytes.data() + start, end - start);
-    if (cr) {
-      std::string& copy = stripped.emplace_back();
-      for (char c : line)
-        if (c != '\r') copy += c;
-      line = copy;
-    }
-    lines.push_back(line);
-  }
-  return lines;
-}
-
 std::string RecordLine(const Scores& s) {
   std::string line = Str(s.Score) + "|" + CleanName(s.Name) + "|" + Str(s.Badges) + "|" + Str(s.Timestamp) +
                      "|" + Str(s.Level) + "|" + Str(s.GameMode) + "|" + Str(s.GameFlags) + "|" + Str(s.Quit);
@@ -209,21 +179,18 @@ int LoadScores() {
   RemoveStaleTemporaries(kFile);  // saves cut off in an earlier run
   int type = FileType(kFile);
   if (type == 0) return 0;
-  std::string bytes;
-  std::error_code ec;
-  auto size = std::filesystem::file_size(ResolvePath(kFile), ec);
-  if (!ec) bytes.reserve(size);  // one buffer instead of one per doubling
-  if (type != 1 || !ReadWholeFile(kFile, bytes)) {
+  TextLines file;
+  if (type != 1 || !file.Read(kFile)) {
     keepUnreadFile = true;
     LogLine("\tscores.dat could not be read: the score history starts empty and the file is kept as it is");
     return 0;
   }
   keepUnreadFile = false;
   ClearList(Highscores);
-  std::deque<std::string> stripped;
   std::vector<Line> lines;
+  lines.reserve(file.size());
   std::vector<std::string_view> f;
-  for (std::string_view text : SplitLines(bytes, stripped)) {
+  for (std::string_view text : file) {
     Fields(text, f);
     LineKind kind = KindOf(f);
     lines.push_back({text, kind, kind == LineKind::Numbers && f.size() >= 30});

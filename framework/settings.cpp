@@ -7,6 +7,7 @@
 #include "framework/text_utils.h"
 #include "platform/files.h"
 #include "platform/text.h"
+#include "platform/text_lines.h"
 
 namespace fw {
 using namespace platform;
@@ -15,8 +16,7 @@ namespace {
 
 bool driverNamed = false;  // lives from LoadIni to PickAudioDriver
 
-// A line longer than this is cut; no setting needs more, and a hostile file
-// cannot make the reader hold more than this at once.
+// A line longer than this keeps its first bytes only; no setting needs more.
 constexpr size_t kLongestLine = 65536;
 
 struct DefaultBinding { int slot, code; };
@@ -96,25 +96,14 @@ int ApplySetupLine(const std::string& line) {
 
 bool SetupNamedDriver() { return driverNamed; }
 
-// Lines end at LF, at a lone CR or at NUL, so a file saved with old Mac line
-// ends or with stray NUL bytes still reads line by line.
 int LoadIni() {
   driverNamed = false;
   RemoveStaleTemporaries((DataRoot() / "Setup.ini").string());  // saves cut off in an earlier run
   if (FileType("Setup.ini") == 0) return 0;
-  Stream in = ReadFile("Setup.ini");
   Debug("\tReading Setup File");
-  std::string line;
-  for (int c; (c = ReadByte(in)) >= 0;) {
-    if (c == '\n' || c == '\r' || c == 0) {
-      ApplySetupLine(line);
-      line.clear();
-    } else if (line.size() < kLongestLine) {
-      line.push_back(char(c));
-    }
-  }
-  if (!line.empty()) ApplySetupLine(line);
-  CloseFile(in);
+  TextLines setup;
+  setup.Read("Setup.ini", kLongestLine);
+  for (std::string_view line : setup) ApplySetupLine(std::string(line));
   return 0;
 }
 

@@ -10,6 +10,7 @@
 #include "platform/log.h"
 #include "platform/random.h"
 #include "platform/text.h"
+#include "platform/text_lines.h"
 
 namespace {
 
@@ -75,16 +76,13 @@ int QZVM_NewSong(const std::string& name, int seed, int tempo) {
     platform::LogLine("\tSong rules " + path + " not found; the game plays without music");
     return 0;
   }
-  platform::Stream file = platform::FileType(path) == 1 ? platform::ReadFile(path) : nullptr;
-  if (!file) {
+  platform::TextLines rules;
+  if (platform::FileType(path) != 1 || !rules.Read(path)) {
     platform::LogLine("\tSong rules " + path + " cannot be read; the game plays without music");
     return 0;
   }
   int section = -1;
-  do {
-    ReadRuleLine(platform::Trim(platform::ReadLine(file)), section);
-  } while (!platform::Eof(file));
-  platform::CloseFile(file);
+  for (std::string_view line : rules) ReadRuleLine(platform::Trim(std::string(line)), section);
   ReportRules(path);
 
   if (seed == -1) seed = platform::MilliSecs();

@@ -5,6 +5,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/log.h"
@@ -179,17 +180,6 @@ void FlushFile(const Stream& stream) {
   if (stream && stream->file && stream->writing) std::fflush(stream->file);
 }
 
-std::string ReadLine(const Stream& stream) {
-  std::string line;
-  if (!stream || !stream->file) return line;
-  for (;;) {
-    int c = std::fgetc(stream->file);
-    if (c == EOF || c == '\n' || c == 0) break;
-    if (c != '\r') line.push_back(static_cast<char>(c));
-  }
-  return line;
-}
-
 void WriteString(const Stream& stream, const std::string& text) {
   if (!stream || !stream->file || !stream->writing) return;
   errno = 0;
@@ -197,21 +187,6 @@ void WriteString(const Stream& stream, const std::string& text) {
 }
 
 void WriteLine(const Stream& stream, const std::string& line) { WriteString(stream, line + "\r\n"); }
-
-int ReadByte(const Stream& stream) {
-  if (!stream || !stream->file) return -1;
-  int c = std::fgetc(stream->file);
-  return c == EOF ? -1 : c;
-}
-
-bool Eof(const Stream& stream) {
-  if (!stream || !stream->file) return true;
-  if (stream->writing) return true;
-  int c = std::fgetc(stream->file);
-  if (c == EOF) return true;
-  std::ungetc(c, stream->file);
-  return false;
-}
 
 int FileType(const std::string& name) {
   fs::path p = ResolvePath(name);
@@ -260,11 +235,15 @@ bool ReadWholeFile(const std::string& name, std::string& bytes) {
   Stream s = ReadFile(name);
   if (!s) return false;
   bytes.clear();
+  struct stat st;
+  if (::fstat(::fileno(s->file), &st) == 0 && st.st_size > 0) bytes.reserve(size_t(st.st_size));
   char buf[65536];
   size_t n;
   while ((n = std::fread(buf, 1, sizeof buf, s->file)) > 0) bytes.append(buf, n);
+  const bool whole = !std::ferror(s->file);  // a read that failed half way is no file's content
   CloseFile(s);
-  return true;
+  if (!whole) bytes.clear();
+  return whole;
 }
 
 namespace {

@@ -34,11 +34,8 @@ Stream WriteFileAtomic(const std::string& name);
 bool CloseFile(const Stream& stream);          // false: nothing was open, or a step failed
 void FlushFile(const Stream& stream);          // hands buffered bytes to the system
 
-std::string ReadLine(const Stream& stream);   // to LF or NUL; CR dropped
 void WriteLine(const Stream& stream, const std::string& line);  // adds CR LF
 void WriteString(const Stream& stream, const std::string& text);
-int ReadByte(const Stream& stream);           // -1 at the end
-bool Eof(const Stream& stream);               // true for no stream
 
 int FileType(const std::string& name);        // 0 none, 1 file, 2 folder
 bool DeleteFile(const std::string& name);
@@ -46,7 +43,9 @@ bool CreateDir(const std::string& name);
 bool ChangeDir(const std::string& name);      // false, staying put, when refused or missing
 std::string CurrentDir();                     // absolute, with a trailing "/"
 
-// Whole-file helpers for the loaders.
+// The whole file, for the loaders; false, with no bytes, when it cannot be
+// opened or a read fails. Text files are split into lines by TextLines
+// (platform/text_lines.h).
 bool ReadWholeFile(const std::string& name, std::string& bytes);
 
 // Removes what atomic writes to `name` left behind when their process ended

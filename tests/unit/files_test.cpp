@@ -9,6 +9,7 @@
 
 #include "platform/files.h"
 #include "platform/log.h"
+#include "platform/text_lines.h"
 
 using namespace platform;
 namespace fs = std::filesystem;
@@ -37,14 +38,10 @@ TEST_F(FilesTest, LinesRoundTripWithCrLfAndStopAtNul) {
   std::ifstream raw(root / "Files" / "a.txt", std::ios::binary);
   std::string bytes((std::istreambuf_iterator<char>(raw)), {});
   EXPECT_EQ(bytes.substr(0, 5), "one\r\n");
-  auto r = ReadFile("a.txt");
-  ASSERT_TRUE(r);
-  EXPECT_EQ(ReadLine(r), "one");
-  EXPECT_EQ(ReadLine(r), "twothree");
-  EXPECT_EQ(ReadLine(r), "four");
-  EXPECT_EQ(ReadLine(r), "five");
-  EXPECT_TRUE(Eof(r));
-  CloseFile(r);
+  TextLines lines;
+  ASSERT_TRUE(lines.Read("a.txt"));
+  EXPECT_EQ(std::vector<std::string_view>(lines.begin(), lines.end()),
+            (std::vector<std::string_view>{"one", "twothree", "four", "five"}));
 }
 
 TEST_F(FilesTest, FoldersAreConfinedToTheDataFolder) {
@@ -60,8 +57,12 @@ TEST_F(FilesTest, FoldersAreConfinedToTheDataFolder) {
   EXPECT_FALSE(ReadFile("249/../../x"));
   EXPECT_FALSE(ChangeDir("missing"));
   EXPECT_FALSE(ReadFile("missing.txt"));
-  EXPECT_EQ(ReadLine(nullptr), "");
-  EXPECT_TRUE(Eof(nullptr));
+  TextLines lines;
+  lines.Split("left over");
+  EXPECT_FALSE(lines.Read("missing.txt"));
+  EXPECT_EQ(lines.size(), 0u);
+  EXPECT_FALSE(lines.Read("249"));  // a folder is no text file
+  EXPECT_EQ(lines.size(), 0u);
 }
 
 TEST_F(FilesTest, AtomicWriteReplacesOnlyOnClose) {
@@ -71,19 +72,18 @@ TEST_F(FilesTest, AtomicWriteReplacesOnlyOnClose) {
   auto a = WriteFileAtomic("s.dat");
   ASSERT_TRUE(a);
   WriteLine(a, "new");
-  auto r = ReadFile("s.dat");
-  EXPECT_EQ(ReadLine(r), "old");  // not replaced until closed
-  CloseFile(r);
+  std::string bytes;
+  ASSERT_TRUE(ReadWholeFile("s.dat", bytes));
+  EXPECT_EQ(bytes, "old\r\n");  // not replaced until closed
   CloseFile(a);
-  r = ReadFile("s.dat");
-  EXPECT_EQ(ReadLine(r), "new");
-  CloseFile(r);
+  ASSERT_TRUE(ReadWholeFile("s.dat", bytes));
+  EXPECT_EQ(bytes, "new\r\n");
   {
     auto abandoned = WriteFileAtomic("s.dat");  // dropped without closing
     WriteLine(abandoned, "half");
   }
-  r = ReadFile("s.dat");
-  EXPECT_EQ(ReadLine(r), "new");
+  ASSERT_TRUE(ReadWholeFile("s.dat", bytes));
+  EXPECT_EQ(bytes, "new\r\n");
   int files = 0;
   for (auto& e : fs::directory_iterator(root / "Files")) files += e.is_regular_file();
   EXPECT_EQ(files, 1);  // no temporary left behind

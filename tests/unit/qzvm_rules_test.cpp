@@ -110,7 +110,8 @@ TEST_F(RulesTest, LineEnds) {
       {"[DRUMS]\r\n\"1\"\r\n\"2\"\r\n", 2},
       {"[DRUMS]\n\"1\"\n\"2\"", 2},                     // no line end after the last line
       {std::string("[DRUMS]\0\"1\"\0\"2\"\0", 15), 2},  // NUL ends a line
-      {"[DRUMS]\r\"1\"\r\"2\"\r", 0},                   // CR alone is dropped: one line
+      {"[DRUMS]\r\"1\"\r\"2\"\r", 2},                   // no LF anywhere: CR ends a line
+      {"[DRUMS]\n\"1\"\r\"2\"\n", 1},                   // an LF in the file: a lone CR is dropped
       {"\r\n\r\n[DRUMS]\r\r\n\"1\"\n\n", 1},
       {"", 0},
   };
@@ -119,6 +120,30 @@ TEST_F(RulesTest, LineEnds) {
     QZVM_NewSong("L", 1, 100);
     EXPECT_EQ(QZVM_Many[0], c.drums) << testing::PrintToString(c.bytes);
   }
+}
+
+// A rule file saved with old Mac line ends is the same song as its twin.
+TEST_F(RulesTest, ACrOnlyFileComposesWhatItsLfTwinComposes) {
+  const std::string rules =
+      "; the in-game song\n[DRUMS]\nStretch = Random+\n\"1 3 2 3\"\n\"1 1 2 3 1 2\"\n[CHORDS]\n\"qqte\"\n"
+      "\"qtqe qw\"\n[BASS]\nStretch Double\n\"q q t e\"\n\"qw  er\"\n[MELODY]\n\"qwqe rt\"\n[ACCOMPANY]\n"
+      "Stretch Random\n\"q e t\"\n";
+  std::string crOnly = rules;
+  for (char& c : crOnly)
+    if (c == '\n') c = '\r';
+  std::vector<float> composed[2];
+  for (int twin = 0; twin < 2; ++twin) {
+    ResetGenerator();
+    WriteSong("Twin", twin == 0 ? rules : crOnly);
+    QZVM_NewSong("Twin", 4711, 100);
+    ASSERT_EQ(QZVM_Many[0], 2);
+    ASSERT_EQ(QZVM_Stretch[2], -2);
+    for (int p = 0; p < 12; ++p) {
+      QZVM_NextPattern();
+      composed[twin].insert(composed[twin].end(), std::begin(QZVM_Pattern), std::end(QZVM_Pattern));
+    }
+  }
+  EXPECT_TRUE(composed[0] == composed[1]);
 }
 
 TEST_F(RulesTest, LinesBeforeTheFirstHeaderAndRepeatedHeaders) {

@@ -151,7 +151,9 @@ TEST_F(Settings, ReaderEdgeCases) {
       {"GFX Engine = dx9", {{3, 1}}, {}, {"\tDirectX 9 Mode"}},
       {"GFXENGINE=DX7\r\nGfx Engine=DX10", {{3, 2}}, {}, {"\tDirectX 7 Mode"}},
       {"Colour=5\r\n[Graphics]\r\n; Width=1\r\n=7", {{5, 800}}, {}, {}},
-      {"[Graphics]\rWidth=640\rHeight=480", {{5, 640}, {6, 480}}, {}, {}},
+      {"[Graphics]\rWidth=640\rHeight=480", {{5, 640}, {6, 480}}, {}, {}},  // no LF: CR ends lines
+      {"Width=1024\rHeight=768\n", {{5, 1024}, {6, 600}}, {}, {}},        // an LF: a lone CR is dropped
+      {"Key=5,\r77\r\n", {}, {{5, 77}}, {}},
       {std::string("Width=640\0Height=480", 20), {{5, 640}, {6, 480}}, {}, {}},
       {"Width=" + tenMegabytes + "\r\nWidth=1024", {{5, 1024}}, {}, {}},
       {"AudioDriver = alsa", {{14, 1}}, {}, {}, true},
