@@ -102,31 +102,40 @@ bool WholeNumber(std::string_view f) {
   return n > 0 && Trimmed(f.substr(n)).empty();
 }
 
+bool StartsWithNumber(std::string_view f) { return NumberLength(f) > 0; }
+
 // What a line of the file is, told from its fields alone, so one damaged line
 // never shifts the lines after it.
-// - Numbers: every field a number. After a record line it is that record's
-//   results line, however many numbers it holds. Thirty or more make a whole
-//   results line; a shorter one may also be a record whose name is a number,
-//   which the reader tells by the whole results line that follows it.
-// - Record: fewer than thirty fields, the first starting with a number, the
-//   second (the name) not a number, and not a lone blank last field.
-// - Junk: anything else (a blank line, a stray "|", a results line with a
-//   word in it, binary junk), skipped wherever it stands.
-enum class LineKind { Junk, Record, Numbers };
+// - Record: a record line wherever it stands. Either fewer than thirty
+//   fields, the first starting with a number and the second (the name) not a
+//   number, but not a number with a stray bar ("5|"); or exactly eight
+//   fields, the name not a number and fields 3 to 8 starting with numbers,
+//   whatever the first holds (its score then reads 0).
+// - Results: what may be a results line. Thirty fields or more make a whole
+//   one, whatever they hold (each field reads as the conversion reads it);
+//   a shorter line whose first field starts with a number is a cut or
+//   damaged one, a fragment of one, or a record whose name is a number, which
+//   the reader tells by where it stands and by what follows it.
+// - Junk: anything else (a blank line, a stray "|", binary junk), skipped
+//   wherever it stands.
+enum class LineKind { Junk, Record, Results };
 
 struct Line {
   std::string_view text;
   LineKind kind;
-  bool whole;  // Numbers with thirty fields or more
+  bool whole;        // Results of thirty fields or more
+  bool numericName;  // Results whose second field is a number
 };
 
 LineKind KindOf(const std::vector<std::string_view>& fields) {
-  if (std::all_of(fields.begin(), fields.end(), WholeNumber)) return LineKind::Numbers;
-  if (fields.size() < 2 || fields.size() >= 30) return LineKind::Junk;
-  // "5|" is a number with a stray bar, not a record without a name.
-  bool named = !WholeNumber(fields[1]) && (fields.size() > 2 || !Trimmed(fields[1]).empty());
-  if (NumberLength(fields[0]) > 0 && named) return LineKind::Record;
-  return LineKind::Junk;
+  const size_t n = fields.size();
+  if (n >= 30) return LineKind::Results;
+  const bool numbered = StartsWithNumber(fields[0]);
+  if (n >= 2 && !WholeNumber(fields[1])) {
+    if (numbered && (n > 2 || !Trimmed(fields[1]).empty())) return LineKind::Record;
+    if (n == 8 && std::all_of(fields.begin() + 2, fields.end(), StartsWithNumber)) return LineKind::Record;
+  }
+  return numbered ? LineKind::Results : LineKind::Junk;
 }
 
 // Whether the first line after `at` that is not junk is a whole results line.
@@ -193,27 +202,29 @@ int LoadScores() {
   for (std::string_view text : file) {
     Fields(text, f);
     LineKind kind = KindOf(f);
-    lines.push_back({text, kind, kind == LineKind::Numbers && f.size() >= 30});
+    bool results = kind == LineKind::Results;
+    lines.push_back({text, kind, results && f.size() >= 30, results && f.size() >= 2 && WholeNumber(f[1])});
   }
   bool first = true;
   ScoreRef waiting;  // the last record, until its results line or the next record line
   for (size_t i = 0; i < lines.size(); ++i) {
     const Line& line = lines[i];
     if (line.kind == LineKind::Junk) continue;
-    if (line.kind == LineKind::Numbers) {
+    if (line.kind == LineKind::Results) {
       if (waiting) {
-        // A short line of numbers just before a whole results line is a
-        // fragment; the whole line is the record's.
+        // The record's results line by place, unless it is short and a whole
+        // results line follows: then it is a fragment, and the whole line
+        // the record's.
         if (!line.whole && WholeResultsFollow(lines, i)) continue;
         Fields(line.text, f);
         for (size_t k = 1; k <= 30; ++k) waiting->Best[k] = ScoreField32(Field(f, k));
         waiting = nullptr;
         continue;
       }
-      // Results without their record, or a fragment of them, are skipped; a
-      // record whose name is a number has its whole results line next.
-      if (line.whole || line.text.find('|') == std::string_view::npos || !WholeResultsFollow(lines, i))
-        continue;
+      // Where a record line belongs, results without their record or a piece
+      // of them are skipped; a record whose name is a number has its whole
+      // results line next.
+      if (line.whole || !line.numericName || !WholeResultsFollow(lines, i)) continue;
     }
     Fields(line.text, f);
     auto rec = std::make_shared<Scores>();

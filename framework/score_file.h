@@ -10,12 +10,12 @@
 namespace fw {
 
 // Replaces Highscores with the records of "scores.dat" in the current folder
-// and takes MyName from its first record; no file changes nothing. The line
-// of numbers after a record is its results line; damaged lines are skipped
-// wherever they stand; a record whose results line is missing gets a table
-// of zeros. A file that
-// exists but cannot be read is left alone for good: SaveScores then refuses
-// to write over it. Returns 0.
+// and takes MyName from its first record; no file changes nothing. The
+// results line after a record is its own, each field read as far as it holds
+// a number; damaged lines are skipped wherever they stand; a record whose
+// results line is missing gets a table of zeros. A file that exists but
+// cannot be read is left alone for good: SaveScores then refuses to write
+// over it. Returns 0.
 int LoadScores();
 // Writes Highscores, newest first, to "scores.dat" in the current folder
 // through a temporary file renamed over the old one. Returns 0.

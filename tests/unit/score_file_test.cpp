@@ -57,6 +57,25 @@ class ScoreFile : public ::testing::Test {
     return r;
   }
   static std::vector<ScoreRef> All() { return Highscores.ToVector(); }
+  // A file given line by line (CR LF), then what the next save writes and
+  // the name taken from it.
+  struct LinesAndSave {
+    const char* what;
+    std::vector<std::string> lines, saved;
+    std::string myName;
+  };
+  void ExpectNextSave(const LinesAndSave& c) {
+    SCOPED_TRACE(c.what);
+    std::string bytes, want;
+    for (const std::string& l : c.lines) bytes += l + "\r\n";
+    for (const std::string& l : c.saved) want += l + "\r\n";
+    Put(bytes);
+    MyName = "Someone";
+    ASSERT_EQ(LoadScores(), 0);
+    EXPECT_EQ(MyName, c.myName);
+    ASSERT_EQ(SaveScores(), 0);
+    EXPECT_EQ(Bytes(), want);
+  }
   fwtest::TempDataFolder folder{"scores"};
   const fs::path root = folder.root;
 };
@@ -211,9 +230,10 @@ TEST_F(ScoreFile, DamagedLinesNeverCostAGoodRecord) {
       {"blank results line", replace(3, ""), all, {1}},
       {"last results line missing", remove(7), all, {3}},
       {"results line without its record", remove(2), {0, 2, 3}, {}},
-      {"short results line", replace(3, "11|21|0"), all, {}},  // read by place: Bob's results, the rest 0
-      {"results line with a word", replace(3, Results("11|x")), all, {1}},
-      {"short results line with a word", replace(3, "11|21|x"), all, {1}},
+      // Read by place, each field as the conversion reads it: Bob's results, the rest 0.
+      {"short results line", replace(3, "11|21|0"), all, {}},
+      {"results line with a word", replace(3, Results("11|21|x")), all, {}},
+      {"short results line with a word", replace(3, "11|21|x"), all, {}},
       {"binary junk", insert({{1, binary}, {4, binary}, {8, std::string("\0\xff|\0|\x01", 7)}}), all, {}},
   };
   for (const Case& c : cases) {
@@ -261,12 +281,7 @@ TEST_F(ScoreFile, ReadsWhatTheNumberConversionReads) {
   // become records. Each case: the file's lines, then the next save's.
   const std::string a = Results("31|32"), b = Results("41|42"), zeros = Results("0");
   const std::string a29 = a.substr(0, a.rfind('|'));  // one number short of whole
-  struct Case {
-    const char* what;
-    std::vector<std::string> lines, saved;
-    std::string myName;
-  };
-  const Case cases[] = {
+  const LinesAndSave cases[] = {
       {"sign, hex and trailing letters",
        {"+5|PlusBob|0|65000000100|0|1|0|0", a, "7|Player", "1|2|3", "9|Carol|0|65000000050|0|1|0|0", b,
         "$1F|Ann|%11|$10|0|0|0|0", a, "12abc|Cy| 4|3x|0|0|0|0", b},
@@ -297,18 +312,64 @@ TEST_F(ScoreFile, ReadsWhatTheNumberConversionReads) {
        {"5|007|0|9|0|0|0|0", a, "6|7|0|8|0|0|0|0", b},
        "007"},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    std::string bytes, want;
-    for (const std::string& l : c.lines) bytes += l + "\r\n";
-    for (const std::string& l : c.saved) want += l + "\r\n";
-    Put(bytes);
-    MyName = "Someone";
-    ASSERT_EQ(LoadScores(), 0);
-    EXPECT_EQ(MyName, c.myName);
-    ASSERT_EQ(SaveScores(), 0);
-    EXPECT_EQ(Bytes(), want);
-  }
+  for (const LinesAndSave& c : cases) ExpectNextSave(c);
+}
+
+TEST_F(ScoreFile, DamagedLinesKeepEveryRecordAndNumberTheFormatReads) {
+  // A line of thirty fields or more after a record line is its results line
+  // whatever it holds; a record line of eight fields is a record whatever its
+  // score field holds; a record whose name is a number keeps its results when
+  // another of its fields is damaged. Lines that are plainly no record never
+  // become one and never take a record's results.
+  auto numbers = [](int from) {
+    std::string line = Str(from);
+    for (int k = 1; k < 30; ++k) line += "|" + Str(from + k);
+    return line;
+  };
+  auto firstFields = [](const std::string& line, int n) {  // n < 30
+    size_t end = 0;
+    for (int k = 0; k < n; ++k) end = line.find('|', end) + 1;
+    return line.substr(0, end - 1);
+  };
+  const std::string a = numbers(1), b = numbers(101), c = numbers(201);
+  const std::string binary = "\x89PNG\x1a\x01|\xff\xfe|\x80\x7f";
+  const LinesAndSave cases[] = {
+      {"a word in a whole results line, and a record whose score is not a number",
+       {"4|Fay|0|65000000200|0|1|0|0", "10|20|abc|" + firstFields(numbers(40), 27), "x|Gus|0|65000000190|0|1|0|0",
+        a},
+       {"4|Fay|0|65000000200|0|1|0|0", "10|20|0|" + firstFields(numbers(40), 27), "0|Gus|0|65000000190|0|1|0|0",
+        a},
+       "Fay"},
+      {"each field of a whole results line read by the conversion, past the thirtieth ignored",
+       {"4|Fay|0|9|0|1|0|0", "", "|", binary, "abc|12abc||$10|-8| 6 |" + numbers(7) + "|99|x",
+        "5|Gus|0|8|0|1|0|0", "6|abc|" + firstFields(numbers(3), 28)},
+       {"4|Fay|0|9|0|1|0|0", "0|12|0|16|8|6|" + firstFields(numbers(7), 24), "5|Gus|0|8|0|1|0|0",
+        "6|0|" + firstFields(numbers(3), 28)},
+       "Fay"},
+      {"whole lines where no record waits for its results are skipped",
+       {b, "4|Fay|0|9|0|1|0|0", a, "1|2|x" + b.substr(b.find('|', 2)), "5|Hal|0|8|0|1|0|0", c},
+       {"4|Fay|0|9|0|1|0|0", a, "5|Hal|0|8|0|1|0|0", c},
+       "Fay"},
+      {"score fields that are empty, a sign or a word",
+       {"|Hal|0|65000000180|0|1|0|0", a, "-|Ivy|0|65000000170|2|1|0|0", b, "Jo?|Jo|$1|65000000160|0|1|4|1", c},
+       {"0|Hal|0|65000000180|0|1|0|0", a, "0|Ivy|0|65000000170|2|1|0|0", b, "0|Jo|1|65000000160|0|1|4|1", c},
+       "Hal"},
+      {"plainly no record, between a record and its results and between records",
+       {"4|Fay|0|9|0|1|0|0", "|||", "5|", "garbage|%%|", binary, "ab|cd", "a|b|c|d|e|f|g|h", a, "|||", "5|", "garbage|%%|",
+        binary, "ab|cd", "5|Hal|0|8|0|1|0|0", "ab|cd", "5|", b, "5|", c},
+       {"4|Fay|0|9|0|1|0|0", a, "5|Hal|0|8|0|1|0|0", b},
+       "Fay"},
+      {"a short line with a word after a record is its results line by place",
+       {"4|Fay|0|9|0|1|0|0", "11|21|x", "5|Hal|0|8|0|1|0|0", "6abc", "6|Ivy|0|7|0|1|0|0", "5|"},
+       {"4|Fay|0|9|0|1|0|0", Results("11|21"), "5|Hal|0|8|0|1|0|0", Results("6"), "6|Ivy|0|7|0|1|0|0",
+        Results("5")},
+       "Fay"},
+      {"a record whose name is a number, with a damaged time stamp",
+       {"6|007|0|65000000170x|0|1|0|0", a, "4|Fay|0|9|0|1|0|0", b, "6|007|0|65000000150x|0|1|0|0", c},
+       {"6|007|0|65000000170|0|1|0|0", a, "6|007|0|65000000150|0|1|0|0", c, "4|Fay|0|9|0|1|0|0", b},
+       "007"},
+  };
+  for (const LinesAndSave& c : cases) ExpectNextSave(c);
 }
 
 TEST_F(ScoreFile, AFragmentOfAResultsLineNeverMakesOrCostsARecord) {
@@ -324,8 +385,11 @@ TEST_F(ScoreFile, AFragmentOfAResultsLineNeverMakesOrCostsARecord) {
   std::mt19937 pick(2026);
   for (int trial = 0; trial < 400; ++trial) {
     const std::string& from = good[1 + 2 * (pick() % 4)];
-    size_t start = pick() % from.size();
-    std::string piece = from.substr(start, 1 + pick() % (from.size() - start));
+    std::string piece;
+    do {  // a piece, never the whole line's thirty fields
+      size_t start = pick() % from.size();
+      piece = from.substr(start, 1 + pick() % (from.size() - start));
+    } while (std::count(piece.begin(), piece.end(), '|') >= 29);
     size_t at = pick() % (good.size() + 1);
     SCOPED_TRACE("\"" + piece + "\" before line " + Str(int(at)));
     auto lines = good;
