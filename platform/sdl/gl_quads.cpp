@@ -155,7 +155,8 @@ void QuadBatcher::Flush(int viewportW, int viewportH, float vw, float vh) {
   // software renderer allocate a new 4 MB block a lap from the heap; records
   // that kept coming (the baddies of the idle game-over screen) settled in the
   // freed blocks, so the next block could not reuse them and the heap grew by
-  // megabytes a minute. New storage only for a flush larger than any before.
+  // megabytes a minute. New storage only for a single flush larger than the
+  // storage: the first, and none after while flushes stay under 116 000 quads.
   size_t bytes = quads_.size() * sizeof(QuadInstance);
   if (bytes > capacity_) {
     capacity_ = std::max(kStreamBytes, 2 * bytes);

@@ -85,9 +85,14 @@ TEST_F(GLDisplay, RectLandsWhereAsked) {
 
 // The quads of many frames pass through the streaming buffer several times
 // over (it holds about 116 000); each frame still draws what it was given,
-// before and after the buffer starts again at its beginning.
+// before and after the buffer starts again at its beginning, and the buffer
+// keeps its storage: new storage each time round grew the heap without end
+// under Mesa's software renderer.
 TEST_F(GLDisplay, FramesDrawRightWhileTheStreamingBufferGoesRoundAndRound) {
   const int quads = 3000, frames = 160;  // about four times round
+  DrawRect(0, 0, 1, 1);
+  Flip();  // the buffer has its storage
+  const int storage = platform::testing::GLBufferStorageMade();
   for (int f = 0; f < frames; ++f) {
     Cls();
     SetColor(0, 0, 0);
@@ -100,6 +105,7 @@ TEST_F(GLDisplay, FramesDrawRightWhileTheStreamingBufferGoesRoundAndRound) {
     if (HasFailure()) FAIL() << "frame " << f;
     Flip();
   }
+  EXPECT_EQ(platform::testing::GLBufferStorageMade(), storage);
 }
 
 TEST_F(GLDisplay, VirtualScreenStretchesOverTheWindow) {
