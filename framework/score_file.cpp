@@ -124,18 +124,21 @@ struct Line {
   std::string_view text;
   LineKind kind;
   bool whole;        // Results of thirty fields or more
-  bool numericName;  // Results whose second field is a number
+  bool numericName;  // Results of fewer whose second field is a number
 };
 
-LineKind KindOf(const std::vector<std::string_view>& fields) {
+Line Classify(std::string_view text, const std::vector<std::string_view>& fields) {
   const size_t n = fields.size();
-  if (n >= 30) return LineKind::Results;
+  if (n >= 30) return {text, LineKind::Results, true, false};
   const bool numbered = StartsWithNumber(fields[0]);
-  if (n >= 2 && !WholeNumber(fields[1])) {
-    if (numbered && (n > 2 || !Trimmed(fields[1]).empty())) return LineKind::Record;
-    if (n == 8 && std::all_of(fields.begin() + 2, fields.end(), StartsWithNumber)) return LineKind::Record;
+  const bool numericName = n >= 2 && WholeNumber(fields[1]);
+  if (n >= 2 && !numericName) {
+    if (numbered && (n > 2 || !Trimmed(fields[1]).empty())) return {text, LineKind::Record, false, false};
+    if (n == 8 && std::all_of(fields.begin() + 2, fields.end(), StartsWithNumber))
+      return {text, LineKind::Record, false, false};
   }
-  return numbered ? LineKind::Results : LineKind::Junk;
+  if (!numbered) return {text, LineKind::Junk, false, false};
+  return {text, LineKind::Results, false, numericName};
 }
 
 // Whether the first line after `at` that is not junk is a whole results line.
@@ -201,9 +204,7 @@ int LoadScores() {
   std::vector<std::string_view> f;
   for (std::string_view text : file) {
     Fields(text, f);
-    LineKind kind = KindOf(f);
-    bool results = kind == LineKind::Results;
-    lines.push_back({text, kind, results && f.size() >= 30, results && f.size() >= 2 && WholeNumber(f[1])});
+    lines.push_back(Classify(text, f));
   }
   bool first = true;
   ScoreRef waiting;  // the last record, until its results line or the next record line

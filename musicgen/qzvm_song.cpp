@@ -72,12 +72,13 @@ int QZVM_NewSong(const std::string& name, int seed, int tempo) {
   std::string path = "music/" + name + ".ini";
   // A missing or unreadable rule file leaves the game silent: no seeding, no
   // draw, and the playing flag as it was.
-  if (platform::FileType(path) == 0) {
+  const int type = platform::FileType(path);
+  if (type == 0) {
     platform::LogLine("\tSong rules " + path + " not found; the game plays without music");
     return 0;
   }
   platform::TextLines rules;
-  if (platform::FileType(path) != 1 || !rules.Read(path)) {
+  if (type != 1 || !rules.Read(path)) {
     platform::LogLine("\tSong rules " + path + " cannot be read; the game plays without music");
     return 0;
   }
